@@ -1,0 +1,73 @@
+#pragma once
+// The text console the toolkit draws on and reads from: an 80x25 screen of
+// code page 437 cells that is presented to the user, and a queue of input
+// events in arrival order.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+constexpr int screenRows = 25;
+constexpr int screenColumns = 80;
+
+struct Cell {
+    uint8_t character = ' ';  // code page 437
+    uint8_t attribute = 0x07;  // background * 16 + foreground
+    bool operator==(const Cell&) const = default;
+};
+
+// What the toolkit wants the user to see. Rows and columns count from 1.
+struct ScreenImage {
+    std::array<Cell, screenRows * screenColumns> cells{};
+    int cursorRow = 1;
+    int cursorColumn = 1;
+    bool cursorVisible = false;
+
+    Cell& at(int row, int column) { return cells[(row - 1) * screenColumns + (column - 1)]; }
+    const Cell& at(int row, int column) const {
+        return cells[(row - 1) * screenColumns + (column - 1)];
+    }
+    bool operator==(const ScreenImage&) const = default;
+};
+
+enum class InputKind { Key, AltDown, AltUp, Mouse };
+
+struct InputEvent {
+    InputKind kind = InputKind::Key;
+    // Key: "" never; one character, or character 0 followed by the scan code.
+    std::string key;
+    // Mouse: the pointer's cell (1-based, on the screen) and the buttons held.
+    int row = 1;
+    int column = 1;
+    bool left = false;
+    bool right = false;
+    bool operator==(const InputEvent&) const = default;
+};
+
+class Console {
+public:
+    virtual ~Console() = default;
+
+    // The event at the head of the input queue, or nullptr when none is
+    // waiting. Never blocks. The pointer stays valid until pop().
+    virtual const InputEvent* peek() = 0;
+    // Removes the event at the head of the queue.
+    virtual void pop() = 0;
+    // Blocks until input may have arrived (or a signal, a resize, or the end
+    // of a pending lone Esc's time-out). Called by loops whose poll found
+    // nothing, so that an idle program sleeps.
+    virtual void waitForInput() = 0;
+
+    // Brings the user's view up to date with the image (only what changed).
+    virtual void present(const ScreenImage& image) = 0;
+    // The console bell.
+    virtual void bell() = 0;
+    // A tone of the given frequency and length; may be silent.
+    virtual void tone(int hertz, int milliseconds) = 0;
+    // Whether mouse events can arrive at all.
+    virtual bool mouseAvailable() = 0;
+};
+
+}  // namespace platform
