@@ -1,0 +1,42 @@
+#pragma once
+// The application object: the one data set of the run, the session state and
+// the services every command reaches. Start-up creates it and hands it down.
+
+#include <cstdint>
+#include <string>
+
+#include "core/radio_data.h"
+
+namespace platform {
+class Clock;
+class FileSystem;
+class Printer;
+class SerialPorts;
+}  // namespace platform
+
+namespace ui {
+class Toolkit;
+}
+
+namespace core {
+
+struct Settings {
+    std::string com1Device = "/dev/ttyS0";  // any path, or "sim"
+    std::string com2Device = "/dev/ttyS1";
+    std::string printer;  // a queue name, a device file or file:PATH; empty = default queue
+};
+
+struct App {
+    RadioData radio;
+    SessionState session;
+    int16_t progressNotice = 0;  // window handle of the open progress notice
+    Settings settings;
+
+    ui::Toolkit& tk;
+    platform::Clock& clock;
+    platform::FileSystem& files;
+    platform::Printer& printer;
+    platform::SerialPorts& serial;
+};
+
+}  // namespace core
