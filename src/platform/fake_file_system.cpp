@@ -91,6 +91,7 @@ FileStatus FakeFileSystem::takeFault(FileOperation operation, std::string_view n
 }
 
 FileStatus FakeFileSystem::list(std::string_view pattern, std::vector<std::string>& names) {
+    names.clear();
     FileStatus status = takeFault(FileOperation::List, ".");
     if (!status.ok()) return status;
     for (const File& file : files_) {

@@ -138,6 +138,7 @@ std::string PosixFileSystem::pathOf(std::string_view name) const {
 }
 
 FileStatus PosixFileSystem::list(std::string_view pattern, std::vector<std::string>& names) {
+    names.clear();
     DIR* dir = ::opendir(directory_.c_str());
     if (dir == nullptr) return errnoStatus(errno, directory_);
     FileStatus status;
