@@ -44,7 +44,7 @@ TEST(NumberTextTest, Reals) {
         {123456789.0123456, " 123456789.0123456"},
         {1e20, " 100000000000000000000"},  // no exponent
         {1e-5, " .00001"},
-        {std::nextafter(100.0, 0.0), " 100"},  // rounding carries into a new digit
+        {1.2345678901234598, " 1.23456789012346"},  // the rounding carry drops zeros
         {12345678901234567.0, " 12345678901234570"},
     };
     for (const Case& c : cases) {
