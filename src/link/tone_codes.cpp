@@ -1,15 +1,15 @@
 #include "link/tone_codes.h"
 
+#include "editor/tones.h"
+
 namespace radiolink {
 namespace {
 
 namespace Switch = core::Switch;
 namespace ToneType = core::ToneType;
 
-constexpr int dcsCodeCount = 104;
-
 // The radio's code of each CTCSS tone, by tone index 1 to 38.
-constexpr std::array<uint8_t, 38> ctcssCodes{
+constexpr std::array<uint8_t, editor::ctcssCount> ctcssCodes{
     0xFC, 0x7C, 0xF8, 0x3C, 0xF4, 0x78, 0xF0, 0x38, 0xEC, 0x74, 0xE8, 0x34, 0x70,
     0x30, 0x6C, 0x2C, 0x68, 0x28, 0x64, 0x24, 0x60, 0x20, 0x5C, 0x1C, 0x58, 0x18,
     0x54, 0x14, 0x50, 0x10, 0x4C, 0x0C, 0x48, 0x08, 0x44, 0x04, 0x40, 0x00,
@@ -51,7 +51,7 @@ uint8_t toneCode(int16_t type, int16_t index, int16_t otherType) {
             return ctcssCodes[index - 1];
         case ToneType::DcsInvert:
         case ToneType::DcsNonInvert:
-            if (index < 1 || index > dcsCodeCount) return noToneCode;
+            if (index < 1 || index > editor::dcsCount) return noToneCode;
             return static_cast<uint8_t>((index - 1) * 2 + (type == ToneType::DcsInvert ? 1 : 0));
         default:
             return noToneCode;
@@ -63,7 +63,7 @@ void decodeToneCode(uint8_t code, bool dcs, int16_t& type, int16_t& index) {
     index = 1;
     if (code == noToneCode || code == noToneBesideDcsCode || code == 0xFF) return;
     if (dcs) {
-        if (code / 2 + 1 > dcsCodeCount) return;
+        if (code / 2 + 1 > editor::dcsCount) return;
         type = (code & 1) ? ToneType::DcsInvert : ToneType::DcsNonInvert;
         index = static_cast<int16_t>(code / 2 + 1);
         return;
