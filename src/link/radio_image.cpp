@@ -35,7 +35,6 @@ uint8_t timeCode(double rounded) {
 class ImageWriter {
   public:
     explicit ImageWriter(RadioImage& image) : image_(image) {}
-    void at(int offset) { pos_ = offset; }
     void put(std::span<const uint8_t> bytes) {
         for (uint8_t b : bytes) image_[pos_++] = b;
     }
