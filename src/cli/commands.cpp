@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/decode_command.h"
+#include "cli/image_command.h"
 #include "cli/report_command.h"
 
 namespace cli {
@@ -34,6 +36,8 @@ int run(int argc, char** argv) {
         std::fputs(usageText, stdout);
         return 0;
     }
+    if (argc >= 2 && std::strcmp(argv[1], "image") == 0) return imageCommand(argc - 2, argv + 2);
+    if (argc >= 2 && std::strcmp(argv[1], "decode") == 0) return decodeCommand(argc - 2, argv + 2);
     std::fputs(usageText, stderr);
     return 2;
 }
