@@ -104,6 +104,7 @@ const char* const textOnlyPpd = R"ppd(*PPD-Adobe: "4.3"
 //   copy      the default queue, prints the job's bytes unchanged into out/copy.txt
 //   text      a text-only printer writing into out/text.txt
 //   paperout, fail, hang   printers with the faults of tests/fault_backend.sh
+//   retry     fails like fail, but the service keeps the job to try again later
 //   closed    does not accept jobs
 //   stopped   is stopped
 class CupsdTest : public ::testing::Test {
@@ -190,7 +191,6 @@ class CupsdTest : public ::testing::Test {
             "Listen " + socket_ +
                 "\n"
                 "LogLevel info\n"
-                "ErrorPolicy stop-printer\n"
                 "Browsing No\n"
                 "WebInterface No\n"
                 "DefaultAuthType None\n"
@@ -209,12 +209,14 @@ class CupsdTest : public ::testing::Test {
             std::string device;
             const char* state;
             const char* accepting;
+            const char* errorPolicy = "stop-printer";
         };
         const Queue queues[] = {
             {"copy", "fault:copy:" + r + "/out/copy.txt", "Idle", "Yes"},
             {"text", "file://" + r + "/out/text.txt", "Idle", "Yes"},
             {"paperout", "fault:paperout", "Idle", "Yes"},
             {"fail", "fault:fail", "Idle", "Yes"},
+            {"retry", "fault:fail", "Idle", "Yes", "retry-job"},
             {"hang", "fault:hang", "Idle", "Yes"},
             {"closed", "fault:copy:" + r + "/out/closed.txt", "Idle", "No"},
             {"stopped", "fault:copy:" + r + "/out/stopped.txt", "Stopped", "Yes"},
@@ -223,7 +225,8 @@ class CupsdTest : public ::testing::Test {
         for (const Queue& q : queues) {
             const std::string tag = q.name == defaultQueue_ ? "DefaultPrinter" : "Printer";
             printers += "<" + tag + " " + q.name + ">\nDeviceURI " + q.device + "\nState " +
-                        q.state + "\nAccepting " + q.accepting + "\n</" + tag + ">\n";
+                        q.state + "\nAccepting " + q.accepting + "\nErrorPolicy " + q.errorPolicy +
+                        "\n</" + tag + ">\n";
             // The copy queue takes the job's bytes as they are; the others go
             // through the text-only filter.
             std::string ppd = textOnlyPpd;
@@ -329,6 +332,12 @@ TEST_F(CupsdTest, FailingPrinterIsAnInputOutputErrorAndStaysStopped) {
 
     EXPECT_FALSE(printer.startJob("fail"));
     EXPECT_EQ(printer.status(), PrinterStatus::IoError);
+}
+
+TEST_F(CupsdTest, FailingPrinterThatKeepsTheJobForLaterTimesOut) {
+    SystemPrinter printer(patience);
+    EXPECT_FALSE(print(printer, "retry", {"    ", "line"}));
+    EXPECT_EQ(printer.status(), PrinterStatus::TimeOut);
 }
 
 TEST_F(CupsdTest, PrinterThatNeverTakesTheJobTimesOut) {
