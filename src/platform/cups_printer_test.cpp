@@ -117,8 +117,8 @@ class CupsdTest : public ::testing::Test {
             GTEST_SKIP() << "cupsd is not installed (Debian package cups-daemon); "
                             "the tests against a real printing service need it";
         }
-        char pattern[] = "/tmp/zorvin-cups-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (fs::temp_directory_path() / "zorvin-cups-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         root_ = pattern;
         // The service runs its filters as its own unprivileged user, who must
         // reach the spool.

@@ -20,8 +20,8 @@ using namespace std::chrono_literals;
 class DevicePrinterTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/zorvin-printer-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (fs::temp_directory_path() / "zorvin-printer-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
     }
     void TearDown() override {
