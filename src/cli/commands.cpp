@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/report_command.h"
+
 namespace cli {
 namespace {
 
@@ -23,6 +25,7 @@ constexpr const char* usageText =
 }  // namespace
 
 int run(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "report") == 0) return reportCommand(argc - 1, argv + 1);
     if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
         std::printf("zorvin %s\n", ZORVIN_VERSION);
         return 0;
