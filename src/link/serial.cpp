@@ -71,6 +71,9 @@ bool serialSendByte(SerialLine& line, uint8_t byte) {
 
 bool serialWaitForStart(SerialLine& line) {
     static constexpr uint8_t start[] = {0x10, 0x20, 0x30};
+    // What arrived before the wait (while the user was being asked to switch
+    // the radio on) is stale; a UART would have kept one byte of it at most.
+    line.port->discardInput();
     int64_t lastTick = line.clock.ticks();
     int64_t changes = 0;  // runs across the whole wait, whatever was received
     size_t matched = 0;

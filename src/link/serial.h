@@ -56,7 +56,8 @@ bool serialInit(SerialLine& line, platform::SerialPorts& ports, const std::strin
 // when the device failed.
 bool serialSendByte(SerialLine& line, uint8_t byte);
 
-// Waits for the bytes 0x10, 0x20, 0x30 received in a row. False after more
+// Drops what arrived before, then waits for the bytes 0x10, 0x20, 0x30
+// received in a row. False after more
 // than startTimeOutTicks tick changes, or at once when the device fails
 // (line.error set then).
 bool serialWaitForStart(SerialLine& line);

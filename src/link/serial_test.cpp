@@ -168,10 +168,14 @@ TEST_F(SerialTest, ByteWaitGivesUpAfter101TickChanges) {
     EXPECT_EQ(clock.ticks() - begin, 101);
 }
 
-TEST_F(SerialTest, EndReadDropsWhatWasNotRead) {
+TEST_F(SerialTest, WhatArrivedBeforeTheWaitAndAfterTheReadIsDropped) {
     FakeSerialPort& fake = init();
-    fake.arrive(clock.now(), bytePause(clock), {0x10, 0x20, 0x30, 0x41, 0x52, 0x43});
+    fake.arrive(clock.now(), bytePause(clock), {0x10, 0x20, 0x30});  // while at the prompt
+    clock.advance(tick);
+    const Nanoseconds waitBegins = clock.now();
+    fake.arrive(waitBegins + tick, bytePause(clock), {0x10, 0x20, 0x30, 0x41, 0x52, 0x43});
     ASSERT_TRUE(serialWaitForStart(line));
+    EXPECT_EQ(clock.now(), waitBegins + tick + 2 * bytePause(clock));
     clock.advance(ticks(1));
     serialEndRead(line);
     EXPECT_EQ(serialReceiveByte(line), std::nullopt);
