@@ -110,8 +110,15 @@ std::unique_ptr<SerialPort> TermiosSerialPorts::open(const std::string& device,
     }
     const bool pty = isPseudoTerminalDevice(st.st_rdev, sysfsRoot_);
     makeRadioLineSettings(t);
+    bool set = tcsetattr(fd, TCSANOW, &t) == 0;
+    if (!set && pty && errno == EINVAL) {
+        // Some kernels refuse parity on a pseudo-terminal outright instead of
+        // dropping it.
+        t.c_cflag &= ~PARENB;
+        set = tcsetattr(fd, TCSANOW, &t) == 0;
+    }
     termios kept{};
-    if (tcsetattr(fd, TCSANOW, &t) != 0 || tcgetattr(fd, &kept) != 0 || !settingsTook(kept, pty)) {
+    if (!set || tcgetattr(fd, &kept) != 0 || !settingsTook(kept, pty)) {
         error = device + " does not take 9600 baud, 8 data bits, even parity, 2 stop bits";
         ::close(fd);
         return nullptr;
