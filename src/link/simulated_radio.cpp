@@ -9,6 +9,13 @@ constexpr int blockBytes = imageSize / wireBlockCount;  // 16
 
 }  // namespace
 
+RadioImage blankRadioMemory() {
+    core::RadioData data;
+    core::SessionState session;
+    core::resetRadioData(data, session);
+    return buildRadioImage(data);
+}
+
 SimulatedRadio::Event SimulatedRadio::receive(uint8_t byte) {
     const int tag = byte >> 4;
     const int nibble = byte & 0x0F;

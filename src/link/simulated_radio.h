@@ -20,6 +20,10 @@ enum class SendBehaviour {
     Silent,              // nothing
 };
 
+// The memory of a radio that was never programmed: the image of the start-up
+// data set, without channels.
+RadioImage blankRadioMemory();
+
 class SimulatedRadio {
   public:
     enum class Event {

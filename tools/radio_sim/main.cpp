@@ -12,7 +12,6 @@
 #include <iterator>
 #include <string>
 
-#include "core/radio_data.h"
 #include "link/radio_image.h"
 #include "link/simulated_radio.h"
 #include "link/simulated_radio_line.h"
@@ -42,12 +41,7 @@ void requestStop(int) {
 radiolink::RadioImage loadMemory(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    if (bytes.size() != radiolink::imageSize) {
-        core::RadioData blank;
-        core::SessionState session;
-        core::resetRadioData(blank, session);
-        return radiolink::buildRadioImage(blank);
-    }
+    if (bytes.size() != radiolink::imageSize) return radiolink::blankRadioMemory();
     radiolink::RadioImage image{};
     std::memcpy(image.data(), bytes.data(), image.size());
     return image;
