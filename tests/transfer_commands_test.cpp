@@ -15,7 +15,11 @@
 
 #include "core/data_file.h"
 #include "link/radio_image.h"
+#include "link/serial.h"
 #include "link/transfer_test_data.h"
+#include "link/wire_form.h"
+#include "platform/clock.h"
+#include "platform/termios_serial.h"
 
 namespace {
 
@@ -83,6 +87,30 @@ TEST_F(TransferCommandsTest, ReadSavesWhatTheRadioHolds) {
     const Result r = run("read --port '" + line + "' -o '" + path("read.dat") + "'");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(readFile(path("read.dat")), core::dataFileText(data));
+}
+
+TEST_F(TransferCommandsTest, TheSimulatedRadioKeepsWhatItReceivesInItsFile) {
+    const std::string line = startSimulatedRadio(radiolink::RadioImage{});
+    ASSERT_FALSE(line.empty());
+    const radiolink::RadioImage image = radiolink::buildRadioImage(radiolink::transferTestData());
+
+    // One pass of a Program stream, at the real pace.
+    platform::MonotonicClock clock;
+    platform::TermiosSerialPorts ports(clock);
+    radiolink::SerialLine serial(clock);
+    ASSERT_TRUE(radiolink::serialInit(serial, ports, line)) << serial.error;
+    for (uint8_t b : radiolink::encodeImageForWire(image)) {
+        ASSERT_TRUE(radiolink::serialSendByte(serial, b)) << serial.error;
+    }
+    const std::string expected(image.begin(), image.end());
+    for (int i = 0; i < 200 && readFile(path("memory.bin")) != expected; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(readFile(path("memory.bin")), expected);
+    const std::string log = readFile(path("sim.log"));
+    EXPECT_NE(log.find("a Program stream begins"), std::string::npos) << log;
+    EXPECT_NE(log.find("block 15 received"), std::string::npos) << log;
+    EXPECT_NE(log.find("image stored"), std::string::npos) << log;
 }
 
 TEST_F(TransferCommandsTest, RefusesWhatCannotBeTransferred) {
