@@ -119,14 +119,29 @@ std::optional<RuleMessage> brokenRule(int field, const WorkingCopy& copy, int16_
     return std::nullopt;
 }
 
+core::ChannelRecord storedRecord(const WorkingCopy& copy) {
+    core::ChannelRecord record;
+    record.rxFrequency = frequencyValue(copy.rxText);
+    record.txFrequency = frequencyValue(copy.txText);
+    record.rxToneType = copy.rxToneType;
+    record.txToneType = copy.txToneType;
+    record.rxToneIndex = copy.rxToneIndex;
+    record.txToneIndex = copy.txToneIndex;
+    record.busyLockout = copy.busyLockout;
+    record.ctcssLockout = copy.ctcssLockout;
+    record.txTimeOutEnabled = copy.txTimeOutEnabled;
+    record.txInhibitEnabled = copy.txInhibitEnabled;
+    return record;
+}
+
 bool notProgrammed(const WorkingCopy& copy) {
     return !(frequencyValue(copy.rxText) > 1.0);
 }
 
 void clearWorkingCopy(WorkingCopy& copy) {
     copy = WorkingCopy{};
-    copy.rxText = "0.0";
-    copy.txText = "0.0";
+    copy.rxText = formatFrequency(0);
+    copy.txText = formatFrequency(0);
 }
 
 bool fillTxFrequency(WorkingCopy& copy, FillState& fill) {

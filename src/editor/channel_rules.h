@@ -79,10 +79,15 @@ struct RuleMessage {
 std::optional<RuleMessage> brokenRule(int field, const WorkingCopy& copy, int16_t band,
                                       int16_t timeOutTimer);
 
+// The record that stores the copy: the values of the two texts, unrounded, as
+// the frequencies, and the other eight settings as they are.
+core::ChannelRecord storedRecord(const WorkingCopy& copy);
+
 // A channel whose RX value is 1.0 or less counts as not programmed.
 bool notProgrammed(const WorkingCopy& copy);
 
-// Empties the copy: both texts "0.0", no tones (indices 1), all switches off.
+// Empties the copy: both texts "000.0000" (the text of no frequency), no
+// tones (indices 1), all switches off.
 void clearWorkingCopy(WorkingCopy& copy);
 
 // What the automatic fills remember between two displays of a channel.

@@ -190,8 +190,8 @@ TEST(ChannelRulesTest, ClearingEmptiesEverySetting) {
     copy.txToneIndex = 30;
     copy.busyLockout = copy.ctcssLockout = copy.txTimeOutEnabled = copy.txInhibitEnabled = On;
     clearWorkingCopy(copy);
-    EXPECT_EQ(copy.rxText, "0.0");
-    EXPECT_EQ(copy.txText, "0.0");
+    EXPECT_EQ(copy.rxText, "000.0000");
+    EXPECT_EQ(copy.txText, "000.0000");
     EXPECT_EQ(copy.rxToneType, NoTone);
     EXPECT_EQ(copy.txToneType, NoTone);
     EXPECT_EQ(copy.rxToneIndex, 1);
