@@ -3,6 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/decode_command.h"
+#include "cli/image_command.h"
+#include "cli/program_command.h"
+#include "cli/read_command.h"
+#include "cli/report_command.h"
+
 namespace cli {
 namespace {
 
@@ -20,16 +26,32 @@ constexpr const char* usageText =
     "\n"
     "Options: --help, --version\n";
 
+// Each subcommand takes its own arguments, argv[0] being its name.
+struct Subcommand {
+    const char* name;
+    int (*run)(int argc, char** argv);
+};
+
+constexpr Subcommand subcommands[] = {
+    {"image", imageCommand},     {"decode", decodeCommand}, {"report", reportCommand},
+    {"program", programCommand}, {"read", readCommand},
+};
+
 }  // namespace
 
 int run(int argc, char** argv) {
-    if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("zorvin %s\n", ZORVIN_VERSION);
-        return 0;
-    }
-    if (argc >= 2 && std::strcmp(argv[1], "--help") == 0) {
-        std::fputs(usageText, stdout);
-        return 0;
+    if (argc >= 2) {
+        for (const Subcommand& s : subcommands) {
+            if (std::strcmp(argv[1], s.name) == 0) return s.run(argc - 1, argv + 1);
+        }
+        if (std::strcmp(argv[1], "--version") == 0) {
+            std::printf("zorvin %s\n", ZORVIN_VERSION);
+            return 0;
+        }
+        if (std::strcmp(argv[1], "--help") == 0) {
+            std::fputs(usageText, stdout);
+            return 0;
+        }
     }
     std::fputs(usageText, stderr);
     return 2;

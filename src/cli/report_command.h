@@ -1,0 +1,11 @@
+#pragma once
+
+namespace cli {
+
+// `zorvin report FILE.DAT [--name NAME] [-o OUT]`: writes the lines of the
+// printed report of a data file, each ended by a line feed, to OUT or ("-" or
+// no -o) to standard output. argv[0] is the subcommand's name. Returns 0 on
+// success, 1 on failure (message on standard error), 2 on wrong usage.
+int reportCommand(int argc, char** argv);
+
+}  // namespace cli

@@ -1,0 +1,139 @@
+// The report subcommand of the real binary: arguments, exit status, output.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/data_file.h"
+#include "core/radio_data.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class ReportCommandTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "zorvin-report-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    void writeFile(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+    }
+
+    static std::string readFile(const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    // Runs the binary with the arguments (already quoted for the shell).
+    Result run(const std::string& args) const {
+        std::string command = std::string("'") + ZORVIN_BINARY + "' " + args + " >'" +
+                              path("stdout") + "' 2>'" + path("stderr") + "' </dev/null";
+        int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(path("stdout")),
+                readFile(path("stderr"))};
+    }
+
+    fs::path dir_;
+};
+
+core::RadioData sampleData() {
+    core::RadioData d;
+    d.band = core::Band::Vhf;
+    d.channel(2) = {150.5, 151.25, core::ToneType::Ctcss, core::ToneType::NoTone, 12, 1, 2, 1,
+                    1,     1};
+    return d;
+}
+
+TEST_F(ReportCommandTest, WritesTheReportLinesToStandardOutput) {
+    writeFile("a.dat", core::dataFileText(sampleData()));
+    Result r = run("report '" + path("a.dat") + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(
+        r.out.rfind("                  ************ ZORVIN V ************\n\n\n     Battery", 0),
+        0u)
+        << r.out;
+    EXPECT_NE(r.out.find("\n     Channel 2 :\n\n         RX Frequency  : 150.5000\n"
+                         "         RX CTCSS Tone : 100.0\n"
+                         "         TX Frequency  : 151.2500\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find('\r'), std::string::npos);
+    EXPECT_EQ(r.out.back(), '\n');
+    // Heading, battery save, timer, (2, none) and the empty block: 2 + 2 + 1 + 11 + 11 lines.
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 27);
+}
+
+TEST_F(ReportCommandTest, NameAndOutputFile) {
+    writeFile("a.dat", core::dataFileText(sampleData()));
+    Result toStdout = run("report '" + path("a.dat") + "' --name RADIO1.DAT -o -");
+    ASSERT_EQ(toStdout.status, 0) << toStdout.err;
+    EXPECT_EQ(toStdout.out.rfind("                    FILE NAME: RADIO1.DAT\n\n      ", 0), 0u);
+
+    Result toFile =
+        run("report -o '" + path("out.txt") + "' --name RADIO1.DAT '" + path("a.dat") + "'");
+    ASSERT_EQ(toFile.status, 0) << toFile.err;
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(readFile(path("out.txt")), toStdout.out);
+}
+
+TEST_F(ReportCommandTest, FailuresExitWithOne) {
+    writeFile("lower.dat", "zorvina\r\n 1 \r\n");
+    writeFile("empty.dat", "");
+    for (const char* name : {"lower.dat", "empty.dat"}) {
+        Result r = run("report '" + path(name) + "' -o '" + path("out.txt") + "'");
+        EXPECT_EQ(r.status, 1) << name;
+        EXPECT_EQ(r.err, "This is not data file of ZORVIN radio\n") << name;
+        EXPECT_FALSE(fs::exists(path("out.txt"))) << name;
+    }
+    Result missing = run("report '" + path("missing.dat") + "'");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("missing.dat"), std::string::npos) << missing.err;
+
+    writeFile("a.dat", core::dataFileText(sampleData()));
+    Result unwritable = run("report '" + path("a.dat") + "' -o '" + path("no/such/dir") + "'");
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.err.find("no/such/dir"), std::string::npos) << unwritable.err;
+}
+
+TEST_F(ReportCommandTest, WrongUsageExitsWithTwo) {
+    writeFile("a.dat", core::dataFileText(sampleData()));
+    const std::string file = "'" + path("a.dat") + "'";
+    for (const std::string& args :
+         {std::string("report"), "report " + file + " " + file, "report " + file + " --bogus",
+          "report " + file + " -o", "report " + file + " --name"}) {
+        Result r = run(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.err.find("Usage: zorvin report"), std::string::npos) << args;
+        EXPECT_EQ(r.out, "") << args;
+    }
+}
+
+TEST_F(ReportCommandTest, Help) {
+    Result r = run("report --help");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("Usage: zorvin report FILE.DAT [--name NAME] [-o OUT]\n", 0), 0u);
+}
+
+}  // namespace
