@@ -132,7 +132,7 @@ TEST_F(TransferCommandsTest, RefusesWhatCannotBeTransferred) {
          "At least one channel must be programmed"},
         {"program '" + path("other.txt") + "' --port sim", 1,
          "This is not data file of ZORVIN radio"},
-        {"program '" + path("missing.dat") + "' --port sim", 1, "cannot read"},
+        {"program '" + path("missing.dat") + "' --port sim", 1, "No such file"},
         {"read --port '" + path("no-such-device") + "' -o '" + path("x.dat") + "'", 1,
          "does not exist"},
         {"read --port /dev/null -o '" + path("x.dat") + "'", 1, "is not a serial port"},

@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "cli/check_report.h"
 #include "cli/command_ports.h"
-#include "cli/data_file_paths.h"
+#include "cli/path_files.h"
 #include "link/programming_check.h"
 #include "link/wriread.h"
 
@@ -28,30 +29,6 @@ int usageError(const std::string& message) {
 
 int failure(const std::string& message) {
     std::fprintf(stderr, "zorvin program: %s\n", message.c_str());
-    return 1;
-}
-
-// The check's failure as a message and an exit status.
-int checkFailure(const radiolink::CheckResult& r) {
-    const std::string channel = "channel " + std::to_string(r.channel);
-    switch (r.failure) {
-        case radiolink::CheckFailure::NoProgrammedChannel:
-            std::fputs("At least one channel must be programmed\n", stderr);
-            return 3;
-        case radiolink::CheckFailure::NoCommonReference:
-            std::fprintf(stderr,
-                         "INVALID frequency: Common Reference Frequency could not be found (%s)\n",
-                         channel.c_str());
-            return 4;
-        case radiolink::CheckFailure::RxFrequencyOutOfRange:
-            std::fprintf(stderr, "The RX frequency of %s is outside the band\n", channel.c_str());
-            return 5;
-        case radiolink::CheckFailure::TxFrequencyOutOfRange:
-            std::fprintf(stderr, "The TX frequency of %s is outside the band\n", channel.c_str());
-            return 5;
-        case radiolink::CheckFailure::None:
-            break;
-    }
     return 1;
 }
 
@@ -86,18 +63,9 @@ int programCommand(int argc, char** argv) {
 
     core::RadioData data;
     core::SessionState session;
-    std::string error;
-    switch (loadDataFileAt(path, data, session, error)) {
-        case LoadResult::Unreadable:
-            return failure(error);
-        case LoadResult::NotDataFile:
-            std::fputs("This is not data file of ZORVIN radio\n", stderr);
-            return 1;
-        case LoadResult::Loaded:
-            break;
-    }
+    if (!loadDataFileAt(path, data, session)) return 1;
     const radiolink::CheckResult check = radiolink::checkProgrammingData(data);
-    if (check.code != 0) return checkFailure(check);
+    if (check.code != 0) return reportCheckFailure(path, data, check);
     data.referenceFrequency = check.referenceFrequency;
 
     CommandPorts ports;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "cli/command_ports.h"
-#include "cli/data_file_paths.h"
+#include "cli/path_files.h"
 #include "link/wriread.h"
 
 namespace cli {
@@ -70,8 +70,7 @@ int readCommand(int argc, char** argv) {
         const std::string& why = ports.line.error;
         return failure(why.empty() ? "Communication failed" : "Communication failed: " + why);
     }
-    std::string error;
-    if (!saveDataFileAt(out, data, error)) return failure(error);
+    if (!saveDataFileAt(out, data)) return 1;
     return 0;
 }
 
