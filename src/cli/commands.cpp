@@ -5,6 +5,8 @@
 
 #include "cli/decode_command.h"
 #include "cli/image_command.h"
+#include "cli/program_command.h"
+#include "cli/read_command.h"
 #include "cli/report_command.h"
 
 namespace cli {
@@ -28,6 +30,9 @@ constexpr const char* usageText =
 
 int run(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "report") == 0) return reportCommand(argc - 1, argv + 1);
+    if (argc >= 2 && std::strcmp(argv[1], "program") == 0)
+        return programCommand(argc - 1, argv + 1);
+    if (argc >= 2 && std::strcmp(argv[1], "read") == 0) return readCommand(argc - 1, argv + 1);
     if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
         std::printf("zorvin %s\n", ZORVIN_VERSION);
         return 0;

@@ -1,0 +1,122 @@
+#include "cli/program_command.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "cli/command_ports.h"
+#include "cli/data_file_paths.h"
+#include "link/programming_check.h"
+#include "link/wriread.h"
+
+namespace cli {
+namespace {
+
+constexpr const char* usageText =
+    "Usage: zorvin program FILE.DAT --port DEVICE\n"
+    "Programs the radio on DEVICE (a serial device such as /dev/ttyUSB0, or sim for the\n"
+    "simulated radio) with the data of FILE.DAT: the image goes out 100 times, about 3\n"
+    "minutes. The radio answers nothing; its LED shows whether it took the data.\n"
+    "\n"
+    "  --help, --version\n";
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "zorvin program: %s\n", message.c_str());
+    std::fputs(usageText, stderr);
+    return 2;
+}
+
+int failure(const std::string& message) {
+    std::fprintf(stderr, "zorvin program: %s\n", message.c_str());
+    return 1;
+}
+
+// The check's failure as a message and an exit status.
+int checkFailure(const radiolink::CheckResult& r) {
+    const std::string channel = "channel " + std::to_string(r.channel);
+    switch (r.failure) {
+        case radiolink::CheckFailure::NoProgrammedChannel:
+            std::fputs("At least one channel must be programmed\n", stderr);
+            return 3;
+        case radiolink::CheckFailure::NoCommonReference:
+            std::fprintf(stderr,
+                         "INVALID frequency: Common Reference Frequency could not be found (%s)\n",
+                         channel.c_str());
+            return 4;
+        case radiolink::CheckFailure::RxFrequencyOutOfRange:
+            std::fprintf(stderr, "The RX frequency of %s is outside the band\n", channel.c_str());
+            return 5;
+        case radiolink::CheckFailure::TxFrequencyOutOfRange:
+            std::fprintf(stderr, "The TX frequency of %s is outside the band\n", channel.c_str());
+            return 5;
+        case radiolink::CheckFailure::None:
+            break;
+    }
+    return 1;
+}
+
+}  // namespace
+
+int programCommand(int argc, char** argv) {
+    std::string path;
+    std::string device;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help") {
+            std::fputs(usageText, stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::printf("zorvin %s\n", ZORVIN_VERSION);
+            return 0;
+        }
+        if (arg == "--port") {
+            if (i + 1 == argc) return usageError("--port needs a device");
+            device = argv[++i];
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return usageError("unknown option " + std::string(arg));
+        } else if (!path.empty()) {
+            return usageError("more than one data file given");
+        } else {
+            path = arg;
+        }
+    }
+    if (path.empty()) return usageError("no data file given");
+    if (device.empty()) return usageError("no port given (--port DEVICE)");
+
+    core::RadioData data;
+    core::SessionState session;
+    std::string error;
+    switch (loadDataFileAt(path, data, session, error)) {
+        case LoadResult::Unreadable:
+            return failure(error);
+        case LoadResult::NotDataFile:
+            std::fputs("This is not data file of ZORVIN radio\n", stderr);
+            return 1;
+        case LoadResult::Loaded:
+            break;
+    }
+    const radiolink::CheckResult check = radiolink::checkProgrammingData(data);
+    if (check.code != 0) return checkFailure(check);
+    data.referenceFrequency = check.referenceFrequency;
+
+    CommandPorts ports;
+    if (!radiolink::serialInit(ports.line, ports.ports, device)) return failure(ports.line.error);
+    radiolink::TransferHooks hooks;
+    hooks.progress = [](int pass, int block) {
+        if (block == 16)
+            std::fprintf(stderr, "pass %d of %d sent\n", pass, radiolink::programPasses);
+    };
+    std::fprintf(stderr, "Programming the radio on %s...\n", device.c_str());
+    if (radiolink::programRadio(data, ports.line, hooks) ==
+        radiolink::ProgramOutcome::DeviceFailed) {
+        return failure("programming failed: " + ports.line.error);
+    }
+    std::fputs(
+        "If the LED is blinking, programming was successful.\n"
+        "If the LED is not blinking, programming has failed.\n",
+        stderr);
+    return 0;
+}
+
+}  // namespace cli
