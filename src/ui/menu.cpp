@@ -9,6 +9,7 @@
 
 #include "platform/clock.h"
 #include "ui/keys.h"
+#include "ui/text_fit.h"
 
 namespace ui {
 
@@ -34,20 +35,9 @@ const int toneMilliseconds = static_cast<int>(
     std::chrono::duration_cast<std::chrono::milliseconds>(40 * platform::defaultTickLength)
         .count());
 
-std::string trimmed(const std::string& text) {
-    const size_t end = text.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
-std::string padded(const std::string& text, size_t size) {
-    std::string result = text.substr(0, size);
-    result.resize(size, ' ');
-    return result;
-}
-
 // The access letter of a text, upper-cased, or "" when hot lies outside it.
 std::string accessLetter(const std::string& text, int hot) {
-    const std::string t = trimmed(text);
+    const std::string t = trimRight(text);
     if (hot < 1 || hot > static_cast<int>(t.size())) return "";
     return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(t[hot - 1]))));
 }
@@ -62,7 +52,7 @@ bool isFunctionKeyName(const std::string& key) {
 
 // Whether an item text names the key F1 to F10 or Ctrl-X at its end.
 bool textEndsWithKey(const std::string& text, const std::string& key) {
-    const std::string t = trimmed(text);
+    const std::string t = trimRight(text);
     const size_t n = t.size();
     if (n < 3) return false;
     const std::string last3 = t.substr(n - 3);
@@ -112,7 +102,7 @@ MenuBar::~MenuBar() {
 }
 
 bool MenuBar::isSeparator(int t, int i) const {
-    return trimmed(item(t, i).text) == "-";
+    return trimRight(item(t, i).text) == "-";
 }
 
 // The item shown on a screen row of title t's drop-down, 0 for none.
@@ -123,9 +113,9 @@ int MenuBar::itemAtRow(int t, int row) const {
 
 void MenuBar::menubar_reset() {
     for (int t = 1; t <= menuTitleCount; ++t) {
-        titleAt(t) = MenuTitleRecord{padded("", titleTextSize)};
+        titleAt(t) = MenuTitleRecord{fitWidth("", titleTextSize)};
         for (int i = 1; i <= menuItemCount; ++i)
-            itemAt(t, i) = MenuItemRecord{padded("", itemTextSize)};
+            itemAt(t, i) = MenuItemRecord{fitWidth("", itemTextSize)};
         under_[t - 1].clear();
     }
     columnMap_.fill(0);
@@ -144,14 +134,14 @@ void MenuBar::menubar_define(int title_no, int item_no, int state, const std::st
     if (item_no == 0) {
         if (state < -1 || state > 1) return tone(3000);
         MenuTitleRecord& r = titleAt(title_no);
-        r.text = padded(text, titleTextSize);
+        r.text = fitWidth(text, titleTextSize);
         r.state = static_cast<int16_t>(state);
         r.hot = static_cast<int16_t>(
             std::min<size_t>(hot, std::min<size_t>(text.size(), titleTextSize)));
     } else {
         if (state < -1 || state > 2) return tone(4000);
         MenuItemRecord& r = itemAt(title_no, item_no);
-        r.text = padded(text, itemTextSize);
+        r.text = fitWidth(text, itemTextSize);
         r.state = static_cast<int16_t>(state);
         r.hot = static_cast<int16_t>(
             std::min<size_t>(hot, std::min<size_t>(text.size(), itemTextSize)));
@@ -184,7 +174,7 @@ void MenuBar::menubar_build() {
     int x = 2;
     for (int t = 1; t <= menuTitleCount; ++t) {
         MenuTitleRecord& r = titleAt(t);
-        const std::string text = trimmed(r.text);
+        const std::string text = trimRight(r.text);
         if (r.state == -1 || text.empty()) {
             r.bar_left = r.bar_right = r.drop_left = r.drop_right = r.max_len = 0;
             r.state = -1;
@@ -215,7 +205,7 @@ void MenuBar::menubar_build() {
             it.row = static_cast<int16_t>(row);
             itemAt(t, row - 2).row_item = static_cast<int16_t>(i);
             ++row;
-            r.max_len = static_cast<int16_t>(std::max<size_t>(r.max_len, trimmed(it.text).size()));
+            r.max_len = static_cast<int16_t>(std::max<size_t>(r.max_len, trimRight(it.text).size()));
         }
         if (row > 3) {
             r.drop_right = static_cast<int16_t>(r.drop_left + r.max_len + 3);
@@ -238,7 +228,7 @@ void MenuBar::menubar_draw() {
     for (int t = 1; t <= menuTitleCount; ++t) {
         const MenuTitleRecord& r = title(t);
         if (r.state == -1) continue;
-        write(1, r.bar_left + 1, trimmed(r.text), colours_[r.state == 1 ? cNormal : cDisabled],
+        write(1, r.bar_left + 1, trimRight(r.text), colours_[r.state == 1 ? cNormal : cDisabled],
               colours_[cBack]);
     }
     tk_.mouse_show();
@@ -562,7 +552,7 @@ void MenuBar::openDropDown(int t) {
     const int dl = r.drop_left;
     const int fore = colours_[cNormal];
     const int back = colours_[cBack];
-    write(1, r.bar_left, " " + trimmed(r.text) + " ", colours_[cHighText], colours_[cHighBack]);
+    write(1, r.bar_left, " " + trimRight(r.text) + " ", colours_[cHighText], colours_[cHighBack]);
     write(2, dl, line('\xDA', w + 2, '\xBF'), fore, back);
     for (int i = 1; i <= menuItemCount; ++i) {
         const MenuItemRecord& it = item(t, i);
@@ -573,10 +563,10 @@ void MenuBar::openDropDown(int t) {
         }
         write(it.row, dl, "\xB3", fore, back);
         const char mark = it.state == 2 ? markCharacter : ' ';
-        write(it.row, dl + 1, mark + padded(it.text, w),
+        write(it.row, dl + 1, mark + fitWidth(it.text, w),
               colours_[it.state == 0 ? cDisabled : cNormal], back);
         write(it.row, dl + w + 2, " \xB3", fore, back);
-        const std::string text = trimmed(it.text);
+        const std::string text = trimRight(it.text);
         if (it.state >= 1 && it.hot >= 1 && it.hot <= std::min<int>(text.size(), w))
             write(it.row, dl + it.hot + 1, text.substr(it.hot - 1, 1), colours_[cLetter], back);
     }
@@ -603,7 +593,7 @@ void MenuBar::drawAccessLetters(int colour) {
     for (int t = 1; t <= menuTitleCount; ++t) {
         const MenuTitleRecord& r = title(t);
         if (r.state != 1 || t == openTitle_) continue;
-        const std::string text = trimmed(r.text);
+        const std::string text = trimRight(r.text);
         if (r.hot < 1 || r.hot > static_cast<int>(text.size())) continue;
         write(1, r.bar_left + r.hot, text.substr(r.hot - 1, 1), colour, colours_[cBack]);
     }
@@ -613,7 +603,7 @@ void MenuBar::drawAccessLetters(int colour) {
 void MenuBar::drawTitle(int t, bool highlighted) {
     const MenuTitleRecord& r = title(t);
     if (r.state == -1) return;
-    const std::string text = trimmed(r.text);
+    const std::string text = trimRight(r.text);
     const int back = colours_[highlighted ? cHighBack : cBack];
     const int fore = colours_[highlighted ? cHighText : (r.state == 0 ? cDisabled : cNormal)];
     write(1, r.bar_left, " " + text + " ", fore, back);
@@ -631,8 +621,8 @@ void MenuBar::drawItem(int t, int i, bool highlighted) {
     const int back = colours_[highlighted ? cHighBack : cBack];
     const int fore = colours_[highlighted ? cHighText : (it.state == 0 ? cDisabled : cNormal)];
     const char mark = it.state == 2 ? markCharacter : ' ';
-    write(it.row, r.drop_left + 1, mark + padded(it.text, r.max_len) + " ", fore, back);
-    const std::string text = trimmed(it.text);
+    write(it.row, r.drop_left + 1, mark + fitWidth(it.text, r.max_len) + " ", fore, back);
+    const std::string text = trimRight(it.text);
     if (it.state >= 1 && it.hot >= 1 && it.hot <= std::min<int>(text.size(), r.max_len))
         write(it.row, r.drop_left + it.hot + 1, text.substr(it.hot - 1, 1),
               colours_[highlighted ? cHighLetter : cLetter], back);
