@@ -26,23 +26,33 @@ constexpr const char* usageText =
     "\n"
     "Options: --help, --version\n";
 
+// Each subcommand takes its own arguments, argv[0] being its name.
+struct Subcommand {
+    const char* name;
+    int (*run)(int argc, char** argv);
+};
+
+constexpr Subcommand subcommands[] = {
+    {"image", imageCommand},     {"decode", decodeCommand}, {"report", reportCommand},
+    {"program", programCommand}, {"read", readCommand},
+};
+
 }  // namespace
 
 int run(int argc, char** argv) {
-    if (argc >= 2 && std::strcmp(argv[1], "report") == 0) return reportCommand(argc - 1, argv + 1);
-    if (argc >= 2 && std::strcmp(argv[1], "program") == 0)
-        return programCommand(argc - 1, argv + 1);
-    if (argc >= 2 && std::strcmp(argv[1], "read") == 0) return readCommand(argc - 1, argv + 1);
-    if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("zorvin %s\n", ZORVIN_VERSION);
-        return 0;
+    if (argc >= 2) {
+        for (const Subcommand& s : subcommands) {
+            if (std::strcmp(argv[1], s.name) == 0) return s.run(argc - 1, argv + 1);
+        }
+        if (std::strcmp(argv[1], "--version") == 0) {
+            std::printf("zorvin %s\n", ZORVIN_VERSION);
+            return 0;
+        }
+        if (std::strcmp(argv[1], "--help") == 0) {
+            std::fputs(usageText, stdout);
+            return 0;
+        }
     }
-    if (argc >= 2 && std::strcmp(argv[1], "--help") == 0) {
-        std::fputs(usageText, stdout);
-        return 0;
-    }
-    if (argc >= 2 && std::strcmp(argv[1], "image") == 0) return imageCommand(argc - 2, argv + 2);
-    if (argc >= 2 && std::strcmp(argv[1], "decode") == 0) return decodeCommand(argc - 2, argv + 2);
     std::fputs(usageText, stderr);
     return 2;
 }

@@ -25,7 +25,7 @@ struct ImageOptions {
 
 // Returns -1 when the options are complete, else the exit status.
 int parseOptions(int argc, char** argv, ImageOptions& options) {
-    for (int i = 0; i < argc; ++i) {
+    for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help") {
             std::fputs(usageText, stdout);
