@@ -273,11 +273,8 @@ std::string MenuBar::menubar_read_key() {
             interact();
         }
         if (!menubar_selection(2)) {
-            int row, column;
             bool right;
-            tk_.mouse_read(row, column, mouseLeft_, right);
-            mouseRow_ = row;
-            mouseColumn_ = column;
+            tk_.mouse_read(mouseRow_, mouseColumn_, mouseLeft_, right);
             if (mouseLeft_ && mouseRow_ == 1) interact();
         }
     }
