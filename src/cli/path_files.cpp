@@ -1,0 +1,75 @@
+#include "cli/path_files.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "core/data_file.h"
+#include "platform/posix_file_system.h"
+
+namespace cli {
+namespace {
+
+struct SplitPath {
+    std::string directory;
+    std::string name;
+};
+
+SplitPath splitPath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// The status message names the file by its plain name; the user gave a path.
+bool report(const platform::FileStatus& status, const std::string& path, const std::string& name) {
+    if (status.ok()) return true;
+    std::string_view what = status.message;
+    if (what.starts_with(name + ": ")) what.remove_prefix(name.size() + 2);
+    printError(path + ": " + std::string(what));
+    return false;
+}
+
+}  // namespace
+
+void printError(std::string_view message) {
+    std::fprintf(stderr, "zorvin: %.*s\n", static_cast<int>(message.size()), message.data());
+}
+
+bool readPathFile(const std::string& path, std::string& contents) {
+    const SplitPath split = splitPath(path);
+    platform::PosixFileSystem files(split.directory);
+    return report(files.read(split.name, contents), path, split.name);
+}
+
+bool writePathFile(const std::string& path, std::string_view bytes) {
+    if (path == "-") {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
+            std::fflush(stdout) == 0)
+            return true;
+        printError("standard output: write failed");
+        return false;
+    }
+    const SplitPath split = splitPath(path);
+    platform::PosixFileSystem files(split.directory);
+    std::unique_ptr<platform::FileWriter> writer;
+    if (!report(files.create(split.name, writer), path, split.name)) return false;
+    if (!report(writer->write(bytes), path, split.name)) return false;
+    return report(writer->commit(), path, split.name);
+}
+
+bool loadDataFileAt(const std::string& path, core::RadioData& data, core::SessionState& session) {
+    core::resetRadioData(data, session);
+    std::string contents;
+    if (!readPathFile(path, contents)) return false;
+    if (core::readDataFile(contents, data, session) == core::DataFileRead::NotDataFile) {
+        std::fputs("This is not data file of ZORVIN radio\n", stderr);
+        return false;
+    }
+    return true;
+}
+
+bool saveDataFileAt(const std::string& path, const core::RadioData& data) {
+    return writePathFile(path, core::dataFileText(data));
+}
+
+}  // namespace cli

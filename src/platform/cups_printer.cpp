@@ -1,0 +1,230 @@
+#include "platform/cups_printer.h"
+
+#include <cups/cups.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <memory>
+#include <thread>
+
+namespace platform {
+namespace {
+
+struct IppDeleter {
+    void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+};
+using Message = std::unique_ptr<ipp_t, IppDeleter>;
+
+// The program cannot ask its user for a password in the middle of the
+// screen; a queue that wants one refuses the job.
+const char* noPassword(const char*, http_t*, const char*, const char*, void*) {
+    return nullptr;
+}
+
+}  // namespace
+
+// A connection of our own to the server named by CUPS_SERVER or the client
+// configuration. Every call on it ends by its deadline, which starts one
+// patience from now and is renewed before each call of a job.
+class ServerConnection {
+  public:
+    explicit ServerConnection(std::chrono::milliseconds patience) : patience_(patience) {
+        renew();
+        http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                             static_cast<int>(patience.count()), nullptr);
+        // libcups asks keepWaiting each time a wait has lasted one check interval.
+        if (http_) httpSetTimeout(http_, 0.2, keepWaiting, this);
+    }
+    ~ServerConnection() {
+        if (http_) httpClose(http_);
+    }
+    ServerConnection(const ServerConnection&) = delete;
+    ServerConnection& operator=(const ServerConnection&) = delete;
+
+    http_t* get() const { return http_; }
+    void renew() { deadline_ = std::chrono::steady_clock::now() + patience_; }
+
+  private:
+    static int keepWaiting(http_t*, void* self) {
+        return std::chrono::steady_clock::now() < static_cast<ServerConnection*>(self)->deadline_;
+    }
+
+    std::chrono::milliseconds patience_;
+    std::chrono::steady_clock::time_point deadline_;
+    http_t* http_ = nullptr;
+};
+
+namespace {
+
+std::string printerUri(const std::string& queue) {
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", queue.c_str());
+    return uri;
+}
+
+// The answer to `request`, or null when the server gave none or refused it.
+Message ask(http_t* http, ipp_t* request) {
+    Message answer{cupsDoRequest(http, request, "/")};
+    if (answer && ippGetStatusCode(answer.get()) > IPP_STATUS_OK_CONFLICTING) answer.reset();
+    return answer;
+}
+
+bool hasReason(const std::vector<std::string>& reasons, std::string_view keyword) {
+    // A reason may carry a severity suffix: media-empty-error, media-needed-warning.
+    return std::any_of(reasons.begin(), reasons.end(), [keyword](const std::string& r) {
+        return r.starts_with(keyword) && (r.size() == keyword.size() || r[keyword.size()] == '-');
+    });
+}
+
+}  // namespace
+
+PrinterStatus queueFault(const QueueState& queue) {
+    if (!queue.found) return PrinterStatus::TimeOut;
+    if (hasReason(queue.reasons, "media-empty") || hasReason(queue.reasons, "media-needed")) {
+        return PrinterStatus::OutOfPaper;
+    }
+    if (queue.stopped) return PrinterStatus::IoError;
+    if (!queue.accepting) return PrinterStatus::TimeOut;
+    return PrinterStatus::Ok;
+}
+
+CupsPrinter::CupsPrinter(std::chrono::milliseconds patience) : patience_(patience) {
+    cupsSetPasswordCB2(noPassword, nullptr);
+}
+
+CupsPrinter::~CupsPrinter() = default;
+
+bool CupsPrinter::startJob(const std::string& destination) {
+    closeJob();
+    fault_ = PrinterStatus::Ok;
+    jobId_ = 0;
+    queue_ = destination;
+    if (queue_.empty()) {
+        const ServerConnection server(patience_);
+        const char* name = server.get() ? cupsGetDefault2(server.get()) : nullptr;
+        if (!name) return fail(PrinterStatus::TimeOut);  // no printer at all
+        queue_ = name;
+    }
+    // Creating a job on a missing queue or a stopped server gives no useful
+    // error, so the queue is asked first.
+    if (PrinterStatus f = queueFault(queryQueue()); f != PrinterStatus::Ok) return fail(f);
+
+    job_ = std::make_unique<ServerConnection>(patience_);
+    if (!job_->get()) return fail(PrinterStatus::TimeOut);
+    jobId_ = cupsCreateJob(job_->get(), queue_.c_str(), "ZORVIN", 0, nullptr);
+    if (jobId_ == 0) return fail(connectionFault());
+    job_->renew();
+    if (cupsStartDocument(job_->get(), queue_.c_str(), jobId_, "ZORVIN", CUPS_FORMAT_TEXT, 1) !=
+        HTTP_STATUS_CONTINUE) {
+        return fail(connectionFault());
+    }
+    return true;
+}
+
+bool CupsPrinter::writeLine(std::string_view line) {
+    if (!job_) return fail(fault_ == PrinterStatus::Ok ? PrinterStatus::IoError : fault_);
+    std::string text{line};
+    text += '\n';
+    job_->renew();
+    if (cupsWriteRequestData(job_->get(), text.data(), text.size()) != HTTP_STATUS_CONTINUE) {
+        return fail(connectionFault());
+    }
+    return true;
+}
+
+bool CupsPrinter::finishJob() {
+    if (!job_) return fail(fault_ == PrinterStatus::Ok ? PrinterStatus::IoError : fault_);
+    job_->renew();
+    // A server that does not answer leaves the last error of an earlier
+    // request in place, so the connection's own error counts too.
+    const ipp_status_t answer = cupsFinishDocument(job_->get(), queue_.c_str());
+    if (answer > IPP_STATUS_OK_CONFLICTING || httpError(job_->get()) != 0) {
+        return fail(connectionFault());
+    }
+    closeJob();
+
+    // The job is taken when it has been printed, or when the printer has all
+    // of it and only its printing is awaited.
+    const auto deadline = std::chrono::steady_clock::now() + patience_;
+    for (;;) {
+        const QueueState queue = queryQueue();
+        if (PrinterStatus f = queueFault(queue); f != PrinterStatus::Ok) return fail(f);
+        const int state = jobState();
+        if (state == IPP_JSTATE_COMPLETED) return true;
+        if (state == IPP_JSTATE_PROCESSING &&
+            hasReason(queue.reasons, "cups-waiting-for-job-completed")) {
+            return true;
+        }
+        if (state >= IPP_JSTATE_STOPPED)
+            return fail(PrinterStatus::IoError);  // stopped, cancelled, aborted
+        if (std::chrono::steady_clock::now() >= deadline) return fail(PrinterStatus::TimeOut);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+PrinterStatus CupsPrinter::status() {
+    if (fault_ != PrinterStatus::Ok) return fault_;
+    if (queue_.empty()) return PrinterStatus::TimeOut;
+    return queueFault(queryQueue());
+}
+
+bool CupsPrinter::fail(PrinterStatus fault) {
+    fault_ = fault;
+    closeJob();
+    return false;
+}
+
+// A connection that broke or stalled means the server cannot be reached; a
+// server that answered and refused has a fault of its own.
+PrinterStatus CupsPrinter::connectionFault() const {
+    return httpError(job_->get()) != 0 ? PrinterStatus::TimeOut : PrinterStatus::IoError;
+}
+
+void CupsPrinter::closeJob() {
+    job_.reset();
+}
+
+QueueState CupsPrinter::queryQueue() {
+    QueueState state;
+    const ServerConnection server(patience_);
+    if (!server.get()) return state;
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                 printerUri(queue_).c_str());
+    static const char* const wanted[] = {"printer-is-accepting-jobs", "printer-state",
+                                         "printer-state-reasons"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr,
+                  wanted);
+    const Message answer = ask(server.get(), request);
+    if (!answer) return state;
+
+    state.found = true;
+    ipp_attribute_t* a =
+        ippFindAttribute(answer.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+    state.accepting = !a || ippGetBoolean(a, 0);
+    a = ippFindAttribute(answer.get(), "printer-state", IPP_TAG_ENUM);
+    state.stopped = a && ippGetInteger(a, 0) == IPP_PSTATE_STOPPED;
+    a = ippFindAttribute(answer.get(), "printer-state-reasons", IPP_TAG_KEYWORD);
+    for (int i = 0; a && i < ippGetCount(a); ++i)
+        state.reasons.emplace_back(ippGetString(a, i, nullptr));
+    return state;
+}
+
+// The state of the job this run created, or 0 when the server does not say.
+int CupsPrinter::jobState() {
+    const ServerConnection server(patience_);
+    if (!server.get()) return 0;
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                 printerUri(queue_).c_str());
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId_);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "job-state");
+    const Message answer = ask(server.get(), request);
+    ipp_attribute_t* a =
+        answer ? ippFindAttribute(answer.get(), "job-state", IPP_TAG_ENUM) : nullptr;
+    return a ? ippGetInteger(a, 0) : 0;
+}
+
+}  // namespace platform

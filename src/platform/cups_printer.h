@@ -1,0 +1,56 @@
+#pragma once
+// A print job on a queue of the printing service (CUPS), streamed as plain
+// text. Every request goes over a connection of our own with a time-out, so a
+// stalled server cannot hang the program.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/printer.h"
+
+namespace platform {
+
+class ServerConnection;
+
+// What the printing service says about a queue.
+struct QueueState {
+    bool found = false;  // the server answered and knows the queue
+    bool accepting = false;
+    bool stopped = false;
+    std::vector<std::string> reasons;  // printer-state-reasons
+};
+
+// The fault a queue in this state shows: out of paper for a media-empty or
+// media-needed reason, an input/output error when it is stopped, a time-out
+// when it is missing or refuses jobs.
+PrinterStatus queueFault(const QueueState& queue);
+
+class CupsPrinter final : public Printer {
+  public:
+    explicit CupsPrinter(std::chrono::milliseconds patience = defaultPrinterPatience);
+    ~CupsPrinter() override;
+    CupsPrinter(const CupsPrinter&) = delete;
+    CupsPrinter& operator=(const CupsPrinter&) = delete;
+
+    // `destination` is a queue name, or empty for the default queue.
+    bool startJob(const std::string& destination) override;
+    bool writeLine(std::string_view line) override;
+    bool finishJob() override;
+    PrinterStatus status() override;
+
+  private:
+    bool fail(PrinterStatus fault);
+    PrinterStatus connectionFault() const;
+    void closeJob();
+    QueueState queryQueue();
+    int jobState();
+
+    std::chrono::milliseconds patience_;
+    std::string queue_;
+    std::unique_ptr<ServerConnection> job_;  // carries the job's document
+    int jobId_ = 0;
+    PrinterStatus fault_ = PrinterStatus::Ok;
+};
+
+}  // namespace platform

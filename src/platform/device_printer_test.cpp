@@ -1,0 +1,138 @@
+#include "platform/device_printer.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/system_printer.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+class DevicePrinterTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "zorvin-printer-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        if (reader_ >= 0) close(reader_);
+        fs::remove_all(dir_);
+    }
+
+    std::string read(const fs::path& path) const {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // A pipe standing in for a printer port, with its reading end open.
+    std::string openFifo() {
+        const std::string path = (dir_ / "lp0").string();
+        EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+        reader_ = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+        EXPECT_GE(reader_, 0);
+        return path;
+    }
+
+    std::string drainFifo() const {
+        std::string text;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(reader_, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+        return text;
+    }
+
+    fs::path dir_;
+    int reader_ = -1;
+};
+
+TEST_F(DevicePrinterTest, FileDestinationGetsTheLinesWithLineFeeds) {
+    const fs::path out = dir_ / "report.txt";
+    std::ofstream(out) << "an older report that is longer than the new one\n";
+    SystemPrinter printer(300ms);
+    ASSERT_TRUE(printer.startJob("file:" + out.string()));
+    EXPECT_TRUE(printer.writeLine("    "));
+    EXPECT_TRUE(printer.writeLine("     Channel 1 :"));
+    EXPECT_TRUE(printer.writeLine(""));
+    ASSERT_TRUE(printer.finishJob());
+    EXPECT_EQ(read(out), "    \n     Channel 1 :\n\n");
+    EXPECT_EQ(printer.status(), PrinterStatus::Ok);
+}
+
+TEST_F(DevicePrinterTest, DeviceFileGetsCarriageReturnsAndLineFeeds) {
+    const fs::path device = dir_ / "lp0";
+    std::ofstream{device};
+    SystemPrinter printer(300ms);
+    ASSERT_TRUE(printer.startJob(device.string()));
+    EXPECT_TRUE(printer.writeLine("    "));
+    EXPECT_TRUE(printer.writeLine("     Time Out Timer      : OFF"));
+    ASSERT_TRUE(printer.finishJob());
+    EXPECT_EQ(read(device), "    \r\n     Time Out Timer      : OFF\r\n");
+}
+
+TEST_F(DevicePrinterTest, PrinterPortStreamsTheLines) {
+    const std::string port = openFifo();
+    SystemPrinter printer(300ms);
+    ASSERT_TRUE(printer.startJob(port));
+    EXPECT_TRUE(printer.writeLine("    "));
+    EXPECT_EQ(drainFifo(), "    \r\n");
+    EXPECT_TRUE(printer.writeLine("line 2"));
+    ASSERT_TRUE(printer.finishJob());
+    EXPECT_EQ(drainFifo(), "line 2\r\n");
+}
+
+TEST_F(DevicePrinterTest, DestinationThatIsNotThereFailsAtTheStart) {
+    const std::string unread = (dir_ / "unread").string();
+    ASSERT_EQ(mkfifo(unread.c_str(), 0600), 0);
+    for (const std::string& destination :
+         {(dir_ / "missing/lp0").string(), "file:" + (dir_ / "missing/out.txt").string(), unread}) {
+        SystemPrinter printer(300ms);
+        EXPECT_FALSE(printer.startJob(destination)) << destination;
+        EXPECT_FALSE(printer.writeLine("    ")) << destination;
+        EXPECT_EQ(printer.status(), PrinterStatus::TimeOut) << destination;
+    }
+}
+
+TEST_F(DevicePrinterTest, PrinterThatStopsTakingDataTimesOut) {
+    const std::string port = openFifo();  // read by nobody: the pipe fills up
+    SystemPrinter printer(300ms);
+    ASSERT_TRUE(printer.startJob(port));
+    bool written = true;
+    for (int i = 0; i < 2000 && written; ++i) written = printer.writeLine(std::string(70, 'x'));
+    EXPECT_FALSE(written);
+    EXPECT_EQ(printer.status(), PrinterStatus::TimeOut);
+}
+
+TEST_F(DevicePrinterTest, PrinterThatGoesAwayIsAnInputOutputError) {
+    const std::string port = openFifo();
+    SystemPrinter printer(300ms);
+    ASSERT_TRUE(printer.startJob(port));
+    close(reader_);
+    reader_ = -1;
+    // Without care the write would raise SIGPIPE and end the program.
+    EXPECT_FALSE(printer.writeLine("    "));
+    EXPECT_EQ(printer.status(), PrinterStatus::IoError);
+}
+
+TEST_F(DevicePrinterTest, DeviceWithoutRoomIsOutOfPaper) {
+    // The printer port drivers answer ENOSPC when the paper runs out, as the
+    // full device always does.
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    SystemPrinter printer(300ms);
+    ASSERT_TRUE(printer.startJob("/dev/full"));
+    EXPECT_FALSE(printer.writeLine("    "));
+    EXPECT_EQ(printer.status(), PrinterStatus::OutOfPaper);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+// The printer the program prints on: each job goes to the destination it is
+// started with, a queue of the printing service or a file (see Printer).
+
+#include "platform/cups_printer.h"
+#include "platform/device_printer.h"
+
+namespace platform {
+
+class SystemPrinter final : public Printer {
+  public:
+    explicit SystemPrinter(std::chrono::milliseconds patience = defaultPrinterPatience)
+        : queue_(patience), device_(patience) {}
+
+    bool startJob(const std::string& destination) override;
+    bool writeLine(std::string_view line) override;
+    bool finishJob() override;
+    PrinterStatus status() override;
+
+  private:
+    CupsPrinter queue_;
+    DevicePrinter device_;
+    Printer* current_ = nullptr;  // the one the last job was started on
+};
+
+}  // namespace platform

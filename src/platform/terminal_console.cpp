@@ -1,0 +1,303 @@
+#include "platform/terminal_console.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/terminal_signals.h"
+#include "platform/terminal_writer.h"
+
+namespace platform {
+namespace {
+
+// The alternate screen, no autowrap, no cursor, mouse presses, releases and
+// drags in SGR encoding, Alt as an Esc prefix, bracketed paste.
+constexpr std::string_view enterModes =
+    "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?1036h\x1b[?2004h";
+constexpr std::string_view leaveModes =
+    "\x1b[?2004l\x1b[?1036l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[0m";
+constexpr std::string_view leaveScreen = "\x1b[?25h\x1b[?7h\x1b[?1049l";
+
+// The kitty keyboard protocol: the query of its flags, and the flags asked
+// for (escape codes for all keys, modifier keys among them, with press,
+// repeat and release, and the text of each key) pushed and popped.
+constexpr std::string_view kittyQuery = "\x1b[?u";
+constexpr std::string_view kittyPush = "\x1b[>27u";
+constexpr std::string_view kittyPop = "\x1b[<u";
+
+constexpr std::string_view enlargeRequest = "Please enlarge the terminal to 80 x 25.";
+
+// The Linux console reports no key event for Alt alone; while waiting, its
+// modifier state is read this often.
+constexpr int consoleAltInterval = 50;  // milliseconds
+
+#ifdef TIOCLINUX
+constexpr char linuxShiftState = 6;  // TIOCLINUX subcode: the keyboard's modifier state
+constexpr int linuxAltBit = 3;       // KG_ALT
+#endif
+
+}  // namespace
+
+std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error) {
+    int terminal = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (terminal < 0) {
+        error = std::string("No terminal to run in: ") + std::strerror(errno);
+        return nullptr;
+    }
+    auto console = attach(terminal, terminalSettings(std::getenv), error);
+    if (!console) {
+        close(terminal);
+        return nullptr;
+    }
+    console->ownsTerminal_ = true;
+    return console;
+}
+
+std::unique_ptr<TerminalConsole> TerminalConsole::attach(int terminal,
+                                                         const TerminalSettings& settings,
+                                                         std::string& error) {
+    termios original;
+    if (tcgetattr(terminal, &original) != 0) {
+        error = std::string("Not a terminal: ") + std::strerror(errno);
+        return nullptr;
+    }
+    int wakeUps = installTerminalSignals(terminal, original, "");
+    if (wakeUps < 0) {
+        error = "The terminal is already in use by another console.";
+        return nullptr;
+    }
+    return std::unique_ptr<TerminalConsole>(
+        new TerminalConsole(terminal, settings, original, wakeUps));
+}
+
+TerminalConsole::TerminalConsole(int terminal, const TerminalSettings& settings,
+                                 const termios& original, int wakeUps)
+    : terminal_(terminal), settings_(settings), raw_(original), wakeUps_(wakeUps) {
+#ifdef TIOCLINUX
+    char state = linuxShiftState;
+    linuxConsole_ = ioctl(terminal_, TIOCLINUX, &state) == 0;
+#endif
+    if (linuxConsole_) settings_.style.cursorShape = false;
+    setTerminalLeaveBytes(leaveBytes());
+
+    // Every byte as it is typed, nothing echoed, no signal keys, no flow
+    // control, no translation; reads return at once.
+    raw_.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+    raw_.c_oflag &= ~OPOST;
+    raw_.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    raw_.c_cc[VMIN] = 0;
+    raw_.c_cc[VTIME] = 0;
+
+    enter();
+    if (!linuxConsole_) writeAll(kittyQuery);
+}
+
+TerminalConsole::~TerminalConsole() {
+    restoreTerminal();
+    removeTerminalSignals();
+    if (ownsTerminal_) close(terminal_);
+}
+
+std::string TerminalConsole::leaveBytes() const {
+    std::string bytes;
+    if (kittyKeyboard_) bytes += kittyPop;  // before leaving the screen it belongs to
+    bytes += leaveModes;
+    if (settings_.style.cursorShape) bytes += "\x1b[0 q";
+    bytes += leaveScreen;
+    return bytes;
+}
+
+void TerminalConsole::enter() {
+    markTerminalEntered();
+    tcsetattr(terminal_, TCSANOW, &raw_);
+    std::string bytes(enterModes);
+    if (kittyKeyboard_) bytes += kittyPush;
+    writeAll(bytes);
+    readSize();
+    fullRedraw_ = true;
+    requestShown_ = false;
+}
+
+const InputEvent* TerminalConsole::peek() {
+    if (queue_.empty()) pump();
+    return queue_.empty() ? nullptr : &queue_.front();
+}
+
+void TerminalConsole::pop() {
+    if (!queue_.empty()) queue_.pop_front();
+}
+
+void TerminalConsole::waitForInput() {
+    if (!queue_.empty()) return;
+    pump();
+    if (!queue_.empty()) return;
+    int timeout = -1;
+    if (decoder_.waiting()) {
+        auto left = settings_.escDelay - (std::chrono::steady_clock::now() - lastInput_);
+        timeout = static_cast<int>(
+            std::max<int64_t>(0, std::chrono::ceil<std::chrono::milliseconds>(left).count()));
+    }
+    if (linuxConsole_ && (timeout < 0 || timeout > consoleAltInterval)) {
+        timeout = consoleAltInterval;
+    }
+    pollfd watched[2] = {{terminal_, POLLIN, 0}, {wakeUps_, POLLIN, 0}};
+    if (poll(watched, 2, timeout) > 0 && (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) &&
+        !(watched[0].revents & POLLIN)) {
+        // The terminal is gone and cannot come back: end as a hang-up ends.
+        restoreTerminal();
+        signal(SIGHUP, SIG_DFL);
+        raise(SIGHUP);
+    }
+}
+
+void TerminalConsole::present(const ScreenImage& image) {
+    wanted_ = image;
+    haveImage_ = true;
+    repaint();
+}
+
+void TerminalConsole::bell() {
+    writeAll("\a");
+}
+
+void TerminalConsole::tone(int, int) {
+    // A terminal has no tone generator; the tones only flag faults in the menu definition.
+}
+
+bool TerminalConsole::mouseAvailable() {
+    return true;
+}
+
+void TerminalConsole::pump() {
+    serviceWakeUps();
+    if (linuxConsole_) decoder_.setConsoleAlt(consoleAltHeld(), decoded_);
+    readTerminal();
+    if (decoder_.waiting() && std::chrono::steady_clock::now() - lastInput_ >= settings_.escDelay) {
+        decoder_.expire(decoded_);
+    }
+    if (decoder_.kittyKeyboard() && !kittyKeyboard_) {
+        kittyKeyboard_ = true;
+        setTerminalLeaveBytes(leaveBytes());
+        writeAll(kittyPush);
+    }
+    takeEvents();
+}
+
+void TerminalConsole::serviceWakeUps() {
+    bool resized = false;
+    bool continued = false;
+    char bytes[64];
+    ssize_t count;
+    while ((count = read(wakeUps_, bytes, sizeof bytes)) > 0) {
+        for (ssize_t i = 0; i < count; ++i) {
+            resized |= bytes[i] == 'w';
+            continued |= bytes[i] == 'c';
+        }
+    }
+    if (continued) {
+        enter();  // also after a stop that could not be caught
+    } else if (resized) {
+        readSize();
+        fullRedraw_ = true;
+        requestShown_ = false;
+    }
+    if (continued || resized) repaint();
+}
+
+void TerminalConsole::readTerminal() {
+    char buffer[4096];
+    for (;;) {
+        // Polled first, so that a terminal that is not (or no longer) in raw
+        // mode never blocks the read.
+        pollfd readable{terminal_, POLLIN, 0};
+        if (poll(&readable, 1, 0) <= 0 || !(readable.revents & POLLIN)) return;
+        ssize_t count = read(terminal_, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return;
+        decoder_.feed(std::string_view(buffer, static_cast<size_t>(count)), decoded_);
+        lastInput_ = std::chrono::steady_clock::now();
+    }
+}
+
+void TerminalConsole::takeEvents() {
+    for (auto& event : decoded_) {
+        if (event.kind == InputKind::Key && event.key == "\x1a") {
+            suspend();  // Ctrl-Z
+        } else {
+            queue_.push_back(std::move(event));
+        }
+    }
+    decoded_.clear();
+}
+
+void TerminalConsole::suspend() {
+    if (!terminalSuspendAllowed()) return;
+    raise(SIGTSTP);  // the handler gives the terminal back and stops the program
+    serviceWakeUps();
+    if (!terminalEntered()) {  // the stop was refused (no job control): go on at once
+        enter();
+        repaint();
+    }
+}
+
+void TerminalConsole::readSize() {
+    winsize size{};
+    if (ioctl(terminal_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+        rows_ = size.ws_row;
+        columns_ = size.ws_col;
+    } else {
+        rows_ = screenRows;  // size unknown: taken as the screen's
+        columns_ = screenColumns;
+    }
+}
+
+void TerminalConsole::repaint() {
+    if (rows_ < screenRows || columns_ < screenColumns) {
+        if (!requestShown_) {
+            std::string bytes = "\x1b[0m\x1b[2J\x1b[1;1H\x1b[?25l";
+            bytes += enlargeRequest.substr(0, static_cast<size_t>(columns_));
+            writeAll(bytes);
+            requestShown_ = true;
+        }
+        fullRedraw_ = true;
+        return;
+    }
+    if (!haveImage_) return;
+    writeAll(screenUpdate(fullRedraw_ ? nullptr : &shown_, wanted_, settings_.style));
+    shown_ = wanted_;
+    fullRedraw_ = false;
+}
+
+void TerminalConsole::writeAll(std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = write(terminal_, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            if (errno == EAGAIN) {
+                pollfd writable{terminal_, POLLOUT, 0};
+                poll(&writable, 1, -1);
+                continue;
+            }
+            return;  // the terminal is gone; input polling notices
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+bool TerminalConsole::consoleAltHeld() const {
+#ifdef TIOCLINUX
+    char state = linuxShiftState;
+    return ioctl(terminal_, TIOCLINUX, &state) == 0 && (state >> linuxAltBit & 1);
+#else
+    return false;
+#endif
+}
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+#pragma once
+// The console on the real terminal: raw mode on the controlling terminal, the
+// alternate screen without autowrap, the cursor hidden unless shown, mouse
+// reporting (presses, releases and drags, SGR encoding), Alt as an Esc prefix
+// and bracketed paste; the kitty keyboard protocol's Alt presses and releases
+// where the terminal speaks it, and the Alt state of the Linux console.
+//
+// All of it is undone when the console ends, when a signal ends the program,
+// and around a suspend (Ctrl-Z arrives as a byte and stops the program; it
+// comes back with the screen redrawn in full). Ctrl-C is an ordinary key. A
+// terminal smaller than 80x25 shows a request to enlarge it instead of the
+// screen; a larger one shows the screen at its top left.
+
+#include <termios.h>
+
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/terminal_decoder.h"
+#include "platform/terminal_settings.h"
+
+namespace platform {
+
+class TerminalConsole final : public Console {
+  public:
+    // Takes over the program's controlling terminal, with the settings of the
+    // environment. Null, with the reason in `error`, when that cannot be done.
+    static std::unique_ptr<TerminalConsole> open(std::string& error);
+    // Takes over the terminal open on `terminal`, which stays the caller's.
+    // Only one console can exist at a time.
+    static std::unique_ptr<TerminalConsole> attach(int terminal, const TerminalSettings& settings,
+                                                   std::string& error);
+    ~TerminalConsole() override;
+    TerminalConsole(const TerminalConsole&) = delete;
+    TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+    const InputEvent* peek() override;
+    void pop() override;
+    void waitForInput() override;
+    void present(const ScreenImage& image) override;
+    void bell() override;
+    void tone(int hertz, int milliseconds) override;
+    bool mouseAvailable() override;
+
+  private:
+    TerminalConsole(int terminal, const TerminalSettings& settings, const termios& original,
+                    int wakeUps);
+    std::string leaveBytes() const;
+    void enter();
+    void pump();
+    void serviceWakeUps();
+    void readTerminal();
+    void takeEvents();
+    void suspend();
+    void readSize();
+    void repaint();
+    void writeAll(std::string_view bytes);
+    bool consoleAltHeld() const;
+
+    int terminal_;
+    bool ownsTerminal_ = false;
+    TerminalSettings settings_;
+    termios raw_;
+    int wakeUps_;
+    bool linuxConsole_ = false;
+    bool kittyKeyboard_ = false;
+
+    TerminalDecoder decoder_;
+    std::vector<InputEvent> decoded_;
+    std::deque<InputEvent> queue_;
+    std::chrono::steady_clock::time_point lastInput_;
+
+    ScreenImage wanted_;
+    ScreenImage shown_;
+    bool haveImage_ = false;
+    bool fullRedraw_ = true;
+    bool requestShown_ = false;
+    int rows_ = screenRows;
+    int columns_ = screenColumns;
+};
+
+}  // namespace platform

@@ -1,0 +1,345 @@
+// The console on a pseudo-terminal: the test plays the terminal on the master
+// side while the console runs in a forked child on the slave side.
+#include "platform/terminal_console.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A safety limit only, so that a broken console fails the test instead of
+// hanging it; nothing is measured.
+constexpr auto patience = std::chrono::seconds(20);
+
+bool sameModes(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+           a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+// The last setting of each private mode (CSI ? n h / l) in the output.
+std::map<int, char> privateModes(const std::string& output) {
+    std::map<int, char> modes;
+    for (size_t at = output.find("\x1b[?"); at != std::string::npos;
+         at = output.find("\x1b[?", at + 1)) {
+        size_t end = output.find_first_not_of("0123456789;", at + 3);
+        if (end == std::string::npos || (output[end] != 'h' && output[end] != 'l')) continue;
+        std::string numbers = output.substr(at + 3, end - at - 3);
+        size_t from = 0;
+        while (from < numbers.size()) {
+            size_t to = numbers.find(';', from);
+            if (to == std::string::npos) to = numbers.size();
+            if (to > from) modes[std::stoi(numbers.substr(from, to - from))] = output[end];
+            from = to + 1;
+        }
+    }
+    return modes;
+}
+
+std::string describe(const InputEvent& event) {
+    switch (event.kind) {
+        case InputKind::AltDown:
+            return "AltDown";
+        case InputKind::AltUp:
+            return "AltUp";
+        case InputKind::Mouse:
+            return "Mouse " + std::to_string(event.row) + "," + std::to_string(event.column) +
+                   (event.left ? " left" : "");
+        case InputKind::Key:
+            break;
+    }
+    std::string out = "Key";
+    for (unsigned char c : event.key) out += " " + std::to_string(c);
+    return out;
+}
+
+class TerminalConsoleTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        master_ = posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(master_, 0);
+        ASSERT_EQ(grantpt(master_), 0);
+        ASSERT_EQ(unlockpt(master_), 0);
+        slave_ = ::open(ptsname(master_), O_RDWR | O_NOCTTY);
+        ASSERT_GE(slave_, 0);
+        setSize(25, 80);
+        ASSERT_EQ(tcgetattr(slave_, &original_), 0);
+        ASSERT_NE(original_.c_lflag & ICANON, 0u);  // a terminal as a shell leaves it
+        ASSERT_EQ(pipe(reports_), 0);
+    }
+
+    void TearDown() override {
+        if (child_ > 0) {
+            kill(child_, SIGKILL);
+            waitpid(child_, nullptr, 0);
+        }
+        close(master_);
+        close(slave_);
+        close(reports_[0]);
+        close(reports_[1]);
+    }
+
+    void setSize(int rows, int columns) {
+        winsize size{};
+        size.ws_row = static_cast<unsigned short>(rows);
+        size.ws_col = static_cast<unsigned short>(columns);
+        ioctl(master_, TIOCSWINSZ, &size);
+    }
+
+    // Runs a program in a child on the slave side: it shows "READY" and
+    // reports every event until the key q.
+    void startConsole() {
+        child_ = fork();
+        ASSERT_GE(child_, 0);
+        if (child_ == 0) runChild();
+        close(reports_[1]);
+        reports_[1] = -1;
+        waitForOutput("READY");
+    }
+
+    [[noreturn]] void runChild() {
+        setpgid(0, 0);  // a process group of its own that can be stopped
+        for (int number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT, SIGTSTP}) {
+            ::signal(number, SIG_DFL);
+        }
+        rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        close(master_);
+        TerminalSettings settings;
+        std::string error;
+        auto console = TerminalConsole::attach(slave_, settings, error);
+        if (!console) _exit(3);
+        ScreenImage image;
+        const char* text = "READY";
+        for (int i = 0; text[i]; ++i) image.at(2, 5 + i) = {static_cast<uint8_t>(text[i]), 0x1e};
+        console->present(image);
+        for (;;) {
+            const InputEvent* event = console->peek();
+            if (!event) {
+                console->waitForInput();
+                continue;
+            }
+            if (event->kind == InputKind::Key && event->key == "q") break;
+            std::string line = describe(*event) + "\n";
+            if (write(reports_[1], line.data(), line.size()) < 0) _exit(4);
+            console->pop();
+        }
+        console.reset();
+        _exit(0);
+    }
+
+    // Reads what the console wrote until `pattern` shows after `from`.
+    void waitForOutput(const std::string& pattern, size_t from = 0) {
+        auto deadline = Clock::now() + patience;
+        while (output_.find(pattern, from) == std::string::npos) {
+            ASSERT_LT(Clock::now(), deadline) << "waiting for output " << pattern;
+            readOutput(50);
+        }
+    }
+
+    void readOutput(int milliseconds) {
+        pollfd readable{master_, POLLIN, 0};
+        if (poll(&readable, 1, milliseconds) > 0 && (readable.revents & POLLIN)) {
+            char buffer[8192];
+            ssize_t count = read(master_, buffer, sizeof buffer);
+            if (count > 0) output_.append(buffer, static_cast<size_t>(count));
+        }
+    }
+
+    void waitForReports(const std::string& expected) {
+        auto deadline = Clock::now() + patience;
+        while (reported_.size() < expected.size()) {
+            ASSERT_LT(Clock::now(), deadline) << "reports so far: " << reported_;
+            readOutput(0);
+            pollfd readable{reports_[0], POLLIN, 0};
+            if (poll(&readable, 1, 20) > 0) {
+                char buffer[256];
+                ssize_t count = read(reports_[0], buffer, sizeof buffer);
+                if (count > 0) reported_.append(buffer, static_cast<size_t>(count));
+            }
+        }
+        EXPECT_EQ(reported_, expected);
+        reported_.clear();
+    }
+
+    void type(std::string_view bytes) {
+        ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+
+    // Waits for the child to change state; returns its status.
+    int waitForChild(int options) {
+        auto deadline = Clock::now() + patience;
+        int status = 0;
+        for (;;) {
+            pid_t done = waitpid(child_, &status, options | WNOHANG);
+            if (done == child_) break;
+            if (Clock::now() > deadline) {
+                ADD_FAILURE() << "child did not change state";
+                return -1;
+            }
+            readOutput(20);
+        }
+        readOutput(0);
+        readOutput(0);
+        if (!WIFSTOPPED(status)) child_ = -1;
+        return status;
+    }
+
+    termios currentModes() {
+        termios now{};
+        tcgetattr(slave_, &now);
+        return now;
+    }
+
+    bool isRaw() {
+        termios now = currentModes();
+        return (now.c_lflag & (ICANON | ECHO | ISIG)) == 0 && (now.c_iflag & ICRNL) == 0;
+    }
+
+    // The terminal as the console found it: modes and every screen mode off.
+    void expectTerminalAsFound(size_t from = 0) {
+        EXPECT_TRUE(sameModes(currentModes(), original_));
+        auto modes = privateModes(output_.substr(from));
+        EXPECT_EQ(modes[1049], 'l') << "alternate screen left";
+        EXPECT_EQ(modes[25], 'h') << "cursor shown";
+        EXPECT_EQ(modes[7], 'h') << "autowrap back";
+        EXPECT_EQ(modes[1000], 'l') << "mouse reporting off";
+        EXPECT_EQ(modes[1002], 'l') << "drag reporting off";
+        EXPECT_EQ(modes[1006], 'l') << "SGR mouse off";
+        EXPECT_EQ(modes[2004], 'l') << "bracketed paste off";
+    }
+
+    void expectSessionModes() {
+        EXPECT_TRUE(isRaw());
+        auto modes = privateModes(output_);
+        EXPECT_EQ(modes[1049], 'h');
+        EXPECT_EQ(modes[7], 'l');
+        EXPECT_EQ(modes[1000], 'h');
+        EXPECT_EQ(modes[1002], 'h');
+        EXPECT_EQ(modes[1006], 'h');
+        EXPECT_EQ(modes[1036], 'h');
+        EXPECT_EQ(modes[2004], 'h');
+    }
+
+    int master_ = -1;
+    int slave_ = -1;
+    int reports_[2] = {-1, -1};
+    pid_t child_ = -1;
+    termios original_{};
+    std::string output_;
+    std::string reported_;
+};
+
+TEST_F(TerminalConsoleTest, NormalEndLeavesTheTerminalAsFound) {
+    startConsole();
+    expectSessionModes();
+    type("q");
+    int status = waitForChild(0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    expectTerminalAsFound();
+}
+
+TEST_F(TerminalConsoleTest, EndingSignalsLeaveTheTerminalAsFound) {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGABRT}) {
+        SCOPED_TRACE(strsignal(signal));
+        output_.clear();
+        startConsole();
+        expectSessionModes();
+        kill(child_, signal);
+        int status = waitForChild(0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(WTERMSIG(status), signal);
+        expectTerminalAsFound();
+        close(reports_[0]);
+        ASSERT_EQ(pipe(reports_), 0);
+    }
+}
+
+TEST_F(TerminalConsoleTest, CtrlCIsAKeyAndCtrlZSuspendsAndResumes) {
+    startConsole();
+    type("\x03");
+    waitForReports("Key 3\n");
+
+    size_t beforeStop = output_.size();
+    type("\x1a");
+    int status = waitForChild(WUNTRACED);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    expectTerminalAsFound(beforeStop);
+
+    size_t beforeResume = output_.size();
+    kill(child_, SIGCONT);
+    waitForOutput("READY", beforeResume);  // redrawn in full
+    EXPECT_TRUE(isRaw());
+    EXPECT_EQ(privateModes(output_.substr(beforeResume))[1049], 'h');
+
+    type("x");
+    waitForReports("Key 120\n");
+    type("q");
+    ASSERT_TRUE(WIFEXITED(waitForChild(0)));
+    expectTerminalAsFound();
+}
+
+TEST_F(TerminalConsoleTest, KeysSequencesLoneEscAndMouseArriveInOrder) {
+    startConsole();
+    type("\x1b[A");
+    type("\x1b[<0;10;5M\x1b[<0;10;5m");
+    type("\x1b");  // a lone Esc: reported after the time-out, with nothing else typed
+    waitForReports("Key 0 72\nMouse 5,10 left\nMouse 5,10\nKey 27\n");
+    type(
+        "\x1b[24~\x1b"
+        "f");
+    waitForReports("AltDown\nAltUp\nAltDown\nKey 0 33\nAltUp\n");
+    type("q");
+    ASSERT_TRUE(WIFEXITED(waitForChild(0)));
+}
+
+TEST_F(TerminalConsoleTest, KittyKeyboardIsAskedForAndGivenBack) {
+    startConsole();
+    waitForOutput("\x1b[?u");  // the query
+    type("\x1b[?0u");
+    type("\x1b[57443;3u");  // Alt pressed ...
+    waitForOutput("\x1b[>27u");
+    type("\x1b[57443;1:3u");  // ... and released
+    waitForReports("AltDown\nAltUp\n");
+    type("\x1b[113;;113u");  // q in the protocol's form
+    ASSERT_TRUE(WIFEXITED(waitForChild(0)));
+    size_t pop = output_.rfind("\x1b[<u");
+    ASSERT_NE(pop, std::string::npos);
+    EXPECT_LT(pop, output_.rfind("\x1b[?1049l"));
+    expectTerminalAsFound();
+}
+
+TEST_F(TerminalConsoleTest, SmallTerminalAsksToBeEnlargedAndIsRedrawnAfter) {
+    startConsole();
+    size_t beforeShrink = output_.size();
+    setSize(20, 60);
+    kill(child_, SIGWINCH);
+    waitForOutput("Please enlarge the terminal to 80 x 25.", beforeShrink);
+
+    size_t beforeGrow = output_.size();
+    setSize(30, 100);
+    kill(child_, SIGWINCH);
+    waitForOutput("READY", beforeGrow);
+    type("q");
+    ASSERT_TRUE(WIFEXITED(waitForChild(0)));
+    expectTerminalAsFound();
+}
+
+}  // namespace
+}  // namespace platform

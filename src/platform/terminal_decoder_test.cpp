@@ -1,0 +1,371 @@
+#include "platform/terminal_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+using Events = std::vector<InputEvent>;
+
+InputEvent eventOf(InputKind kind) {
+    InputEvent e;
+    e.kind = kind;
+    return e;
+}
+InputEvent k(std::string text) {
+    InputEvent e;
+    e.key = std::move(text);
+    return e;
+}
+InputEvent x(int scanCode) {
+    return k(std::string{'\0', static_cast<char>(scanCode)});
+}
+const InputEvent altDown = eventOf(InputKind::AltDown);
+const InputEvent altUp = eventOf(InputKind::AltUp);
+InputEvent alt(int scanCode) {
+    return x(scanCode);
+}
+InputEvent m(int row, int column, bool left, bool right = false) {
+    InputEvent e = eventOf(InputKind::Mouse);
+    e.row = row;
+    e.column = column;
+    e.left = left;
+    e.right = right;
+    return e;
+}
+
+std::string describe(const Events& events) {
+    std::string out;
+    for (const auto& e : events) {
+        switch (e.kind) {
+            case InputKind::AltDown:
+                out += "[AltDown]";
+                break;
+            case InputKind::AltUp:
+                out += "[AltUp]";
+                break;
+            case InputKind::Mouse:
+                out += "[Mouse " + std::to_string(e.row) + "," + std::to_string(e.column) +
+                       (e.left ? " L" : "") + (e.right ? " R" : "") + "]";
+                break;
+            case InputKind::Key:
+                out += "[Key";
+                for (unsigned char c : e.key) out += " " + std::to_string(c);
+                out += "]";
+                break;
+        }
+    }
+    return out;
+}
+
+struct Case {
+    const char* name;
+    std::string bytes;
+    Events expected;
+};
+
+// Bytes that make whole events: nothing may be left waiting for a time-out.
+void expectCases(const std::vector<Case>& cases) {
+    for (const auto& c : cases) {
+        TerminalDecoder decoder;
+        Events events;
+        decoder.feed(c.bytes, events);
+        EXPECT_EQ(describe(events), describe(c.expected)) << c.name;
+        EXPECT_FALSE(decoder.waiting()) << c.name;
+    }
+}
+
+const int up = 72, down = 80, left = 75, right = 77, home = 71, end = 79, pgUp = 73, pgDn = 81,
+          del = 83, ins = 82, backTab = 15;
+int f(int n) {
+    return 58 + n;
+}
+
+TEST(TerminalDecoderTest, PlainKeysAndControlCodes) {
+    expectCases({
+        {"letter", "a", {k("a")}},
+        {"two letters in one read", "ab", {k("a"), k("b")}},
+        {"Enter", "\r", {k("\r")}},
+        {"Tab", "\t", {k("\t")}},
+        {"Backspace as DEL", "\x7f", {k("\b")}},
+        {"Backspace as BS", "\x08", {k("\b")}},
+        {"Ctrl-X", "\x18", {k("\x18")}},
+        {"Ctrl-C is an ordinary key", "\x03", {k("\x03")}},
+        {"Ctrl-Z", "\x1a", {k("\x1a")}},
+        {"UTF-8 letter becomes code page 437", "\xc3\xa9", {k("\x82")}},
+        {"character outside the code page is dropped", "\xe2\x82\xac", {}},
+        {"stray continuation byte is dropped", "\x80z", {k("z")}},
+    });
+}
+
+TEST(TerminalDecoderTest, XtermAndVteKeys) {
+    expectCases({
+        {"Up", "\x1b[A", {x(up)}},
+        {"Down", "\x1b[B", {x(down)}},
+        {"Right", "\x1b[C", {x(right)}},
+        {"Left", "\x1b[D", {x(left)}},
+        {"Up in cursor key mode", "\x1bOA", {x(up)}},
+        {"Left in cursor key mode", "\x1bOD", {x(left)}},
+        {"Home", "\x1b[H", {x(home)}},
+        {"End", "\x1b[F", {x(end)}},
+        {"Home in cursor key mode", "\x1bOH", {x(home)}},
+        {"End in cursor key mode", "\x1bOF", {x(end)}},
+        {"PgUp", "\x1b[5~", {x(pgUp)}},
+        {"PgDn", "\x1b[6~", {x(pgDn)}},
+        {"Del", "\x1b[3~", {x(del)}},
+        {"Insert", "\x1b[2~", {x(ins)}},
+        {"Shift+Tab", "\x1b[Z", {x(backTab)}},
+        {"F1", "\x1bOP", {x(f(1))}},
+        {"F2", "\x1bOQ", {x(f(2))}},
+        {"F3", "\x1bOR", {x(f(3))}},
+        {"F4", "\x1bOS", {x(f(4))}},
+        {"F5", "\x1b[15~", {x(f(5))}},
+        {"F6", "\x1b[17~", {x(f(6))}},
+        {"F7", "\x1b[18~", {x(f(7))}},
+        {"F8", "\x1b[19~", {x(f(8))}},
+        {"F9", "\x1b[20~", {x(f(9))}},
+        {"F10", "\x1b[21~", {x(f(10))}},
+        {"Shift+F1 is F1", "\x1b[1;2P", {x(f(1))}},
+        {"Ctrl+F3 is F3", "\x1b[1;5R", {x(f(3))}},
+        {"Shift+F5 is F5", "\x1b[15;2~", {x(f(5))}},
+        {"Ctrl+Up is Up", "\x1b[1;5A", {x(up)}},
+        {"old modified F1", "\x1bO2P", {x(f(1))}},
+        {"keypad Enter", "\x1bOM", {k("\r")}},
+        {"F11 is not used", "\x1b[23~", {}},
+        {"unknown sequence is dropped", "\x1b[99~a", {k("a")}},
+        {"F12 is a press and release of Alt", "\x1b[24~", {altDown, altUp}},
+    });
+}
+
+TEST(TerminalDecoderTest, RxvtPuttyTmuxScreenAndLinuxConsoleKeys) {
+    expectCases({
+        {"rxvt F1", "\x1b[11~", {x(f(1))}},
+        {"rxvt F2", "\x1b[12~", {x(f(2))}},
+        {"rxvt F3", "\x1b[13~", {x(f(3))}},
+        {"rxvt F4", "\x1b[14~", {x(f(4))}},
+        {"rxvt Home", "\x1b[7~", {x(home)}},
+        {"rxvt End", "\x1b[8~", {x(end)}},
+        {"tmux and screen Home", "\x1b[1~", {x(home)}},
+        {"tmux and screen End", "\x1b[4~", {x(end)}},
+        {"Linux console F1", "\x1b[[A", {x(f(1))}},
+        {"Linux console F2", "\x1b[[B", {x(f(2))}},
+        {"Linux console F3", "\x1b[[C", {x(f(3))}},
+        {"Linux console F4", "\x1b[[D", {x(f(4))}},
+        {"Linux console F5", "\x1b[[E", {x(f(5))}},
+        {"tmux extended key Ctrl-X", "\x1b[120;5u", {k("\x18")}},
+        {"xterm other key Ctrl-X", "\x1b[27;5;120~", {k("\x18")}},
+    });
+}
+
+TEST(TerminalDecoderTest, AltWithEscPrefixIsAltDownKeyAltUp) {
+    expectCases({
+        {"Alt+f",
+         "\x1b"
+         "f",
+         {altDown, alt(33), altUp}},
+        {"Alt+F",
+         "\x1b"
+         "F",
+         {altDown, alt(33), altUp}},
+        {"Alt+q", "\x1bq", {altDown, alt(16), altUp}},
+        {"Alt+p", "\x1bp", {altDown, alt(25), altUp}},
+        {"Alt+a",
+         "\x1b"
+         "a",
+         {altDown, alt(30), altUp}},
+        {"Alt+l", "\x1bl", {altDown, alt(38), altUp}},
+        {"Alt+z", "\x1bz", {altDown, alt(44), altUp}},
+        {"Alt+m", "\x1bm", {altDown, alt(50), altUp}},
+        {"Alt+1",
+         "\x1b"
+         "1",
+         {altDown, alt(120), altUp}},
+        {"Alt+0",
+         "\x1b"
+         "0",
+         {altDown, alt(129), altUp}},
+        {"Alt+-", "\x1b-", {altDown, alt(130), altUp}},
+        {"Alt+=", "\x1b=", {altDown, alt(131), altUp}},
+        {"Alt+t then a letter", "\x1btx", {altDown, alt(20), altUp, k("x")}},
+        {"Esc Esc is Esc and then a sequence", "\x1b\x1b[A", {k("\x1b"), x(up)}},
+        {"Esc then Enter", "\x1b\r", {k("\x1b"), k("\r")}},
+    });
+}
+
+TEST(TerminalDecoderTest, LoneEscWaitsForTheTimeOut) {
+    TerminalDecoder decoder;
+    Events events;
+    decoder.feed("\x1b", events);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(decoder.waiting());
+    decoder.expire(events);
+    EXPECT_EQ(describe(events), describe({k("\x1b")}));
+    EXPECT_FALSE(decoder.waiting());
+
+    events.clear();
+    decoder.feed("\x1b\x1b", events);
+    decoder.expire(events);
+    EXPECT_EQ(describe(events), describe({k("\x1b"), k("\x1b")}));
+
+    events.clear();
+    decoder.feed("\x1bO", events);  // Alt+Shift+O, or the start of a sequence
+    decoder.expire(events);
+    EXPECT_EQ(describe(events), describe({altDown, alt(24), altUp}));
+}
+
+TEST(TerminalDecoderTest, SequenceSplitAcrossReadsIsDecodedWhole) {
+    TerminalDecoder decoder;
+    Events events;
+    decoder.feed("\x1b", events);
+    decoder.feed("[", events);
+    EXPECT_TRUE(decoder.waiting());
+    decoder.feed("1", events);
+    decoder.feed("5~", events);
+    decoder.feed("\x1b[<0;10", events);
+    decoder.feed(";5M\xc3", events);
+    decoder.feed("\xa9", events);
+    EXPECT_EQ(describe(events), describe({x(f(5)), m(5, 10, true), k("\x82")}));
+    EXPECT_FALSE(decoder.waiting());
+}
+
+TEST(TerminalDecoderTest, UnfinishedSequenceIsDroppedAtTheTimeOut) {
+    TerminalDecoder decoder;
+    Events events;
+    decoder.feed("\x1b[1;", events);
+    decoder.expire(events);
+    decoder.feed("a", events);
+    EXPECT_EQ(describe(events), describe({k("a")}));
+}
+
+TEST(TerminalDecoderTest, SgrMouse) {
+    expectCases({
+        {"left press", "\x1b[<0;10;5M", {m(5, 10, true)}},
+        {"press and release in one read stay two events",
+         "\x1b[<0;10;5M\x1b[<0;10;5m",
+         {m(5, 10, true), m(5, 10, false)}},
+        {"drag with the left button",
+         "\x1b[<0;3;2M\x1b[<32;4;2M\x1b[<32;5;3M\x1b[<0;5;3m",
+         {m(2, 3, true), m(2, 4, true), m(3, 5, true), m(3, 5, false)}},
+        {"right button", "\x1b[<2;7;8M\x1b[<2;7;8m", {m(8, 7, false, true), m(8, 7, false)}},
+        {"both buttons", "\x1b[<0;1;1M\x1b[<2;1;1M", {m(1, 1, true), m(1, 1, true, true)}},
+        {"positions clipped to the screen", "\x1b[<0;200;90M", {m(25, 80, true)}},
+        {"shift held still a press", "\x1b[<4;6;6M", {m(6, 6, true)}},
+        {"wheel ignored", "\x1b[<64;1;1M\x1b[<65;1;1M", {}},
+        {"middle button ignored", "\x1b[<1;1;1M", {}},
+    });
+}
+
+TEST(TerminalDecoderTest, X10Mouse) {
+    auto report = [](int button, int column, int row) {
+        return std::string("\x1b[M") + static_cast<char>(32 + button) +
+               static_cast<char>(32 + column) + static_cast<char>(32 + row);
+    };
+    expectCases({
+        {"press", report(0, 10, 5), {m(5, 10, true)}},
+        {"press then release",
+         report(0, 10, 5) + report(3, 10, 5),
+         {m(5, 10, true), m(5, 10, false)}},
+        {"drag", report(0, 1, 2) + report(32, 2, 2), {m(2, 1, true), m(2, 2, true)}},
+        {"right press", report(2, 80, 25), {m(25, 80, false, true)}},
+        {"beyond the screen", report(0, 150, 60), {m(25, 80, true)}},
+        {"coordinates that look like a sequence",
+         report(0, '[' - 32, 'A' - 32) + "a",
+         {m(25, 59, true), k("a")}},
+    });
+}
+
+TEST(TerminalDecoderTest, PastedTextIsTypedTextOnly) {
+    expectCases({
+        {"text",
+         "\x1b[200~446.0125\x1b[201~",
+         {k("4"), k("4"), k("6"), k("."), k("0"), k("1"), k("2"), k("5")}},
+        {"no shortcuts, no Enter, no Esc",
+         "\x1b[200~a\x18\r\n\t\x1b"
+         "b\x1b[201~",
+         {k("a"), k("b")}},
+        {"sequences are not keys",
+         "\x1b[200~\x1b[A\x1b[24~\x1b[201~",
+         {k("["), k("A"), k("["), k("2"), k("4"), k("~")}},
+        {"UTF-8 inside", "\x1b[200~\xc3\xa9\x1b[201~", {k("\x82")}},
+        {"keys again after the paste", "\x1b[200~a\x1b[201~\x1b[A", {k("a"), x(up)}},
+    });
+}
+
+TEST(TerminalDecoderTest, PasteEndSplitAcrossReads) {
+    TerminalDecoder decoder;
+    Events events;
+    decoder.feed("\x1b[200~x\x1b[2", events);
+    EXPECT_FALSE(decoder.waiting());  // no time-out inside a paste
+    decoder.feed("01~\x18", events);
+    EXPECT_EQ(describe(events), describe({k("x"), k("\x18")}));
+}
+
+TEST(TerminalDecoderTest, KittyKeyboardProtocol) {
+    expectCases({
+        {"Alt press and release", "\x1b[57443;3u\x1b[57443;1:3u", {altDown, altUp}},
+        {"right Alt", "\x1b[57449;3u\x1b[57449;1:3u", {altDown, altUp}},
+        {"Alt held while a letter is pressed",
+         "\x1b[57443;3u\x1b[102;3u\x1b[102;3:3u\x1b[57443;1:3u",
+         {altDown, alt(33), altUp}},
+        {"Alt repeat is not a new press", "\x1b[57443;3u\x1b[57443;3:2u", {altDown}},
+        {"both Alt keys, one released", "\x1b[57443;3u\x1b[57449;3u\x1b[57443;3:3u", {altDown}},
+        {"letter with its text", "\x1b[97;;97u", {k("a")}},
+        {"shifted letter with its text", "\x1b[97;2;65u", {k("A")}},
+        {"shifted letter without text", "\x1b[97;2u", {k("A")}},
+        {"release of a letter", "\x1b[97;1:3u", {}},
+        {"repeat of a letter", "\x1b[97;1:2;97u", {k("a")}},
+        {"Shift press is nothing", "\x1b[57441;2u\x1b[57441;1:3u", {}},
+        {"Enter", "\x1b[13u", {k("\r")}},
+        {"Esc without a time-out", "\x1b[27u", {k("\x1b")}},
+        {"Tab", "\x1b[9u", {k("\t")}},
+        {"Shift+Tab", "\x1b[9;2u", {x(backTab)}},
+        {"Backspace", "\x1b[127u", {k("\b")}},
+        {"Ctrl-X", "\x1b[120;5u", {k("\x18")}},
+        {"Ctrl-Z", "\x1b[122;5u", {k("\x1a")}},
+        {"F1", "\x1b[P", {x(f(1))}},
+        {"F3", "\x1b[13~", {x(f(3))}},
+        {"F3 release", "\x1b[13;1:3~", {}},
+        {"Up press and release", "\x1b[A\x1b[1;1:3A", {x(up)}},
+        {"F12 press and release", "\x1b[24~\x1b[24;1:3~", {altDown, altUp}},
+        {"keypad Enter", "\x1b[57414u", {k("\r")}},
+        {"keypad digit", "\x1b[57400;129;49u", {k("1")}},
+        {"keypad Home", "\x1b[57423u", {x(home)}},
+        {"Caps Lock is nothing", "\x1b[57358u", {}},
+    });
+}
+
+TEST(TerminalDecoderTest, KittyAnswerIsSeenAndNotAKey) {
+    TerminalDecoder decoder;
+    Events events;
+    decoder.feed("\x1b[?0u\x1b[?62;22c", events);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(decoder.kittyKeyboard());
+
+    TerminalDecoder other;
+    other.feed("\x1b[?62;22c", events);
+    EXPECT_FALSE(other.kittyKeyboard());
+}
+
+TEST(TerminalDecoderTest, ConsoleAltStateFramesEscPrefixedKeys) {
+    TerminalDecoder decoder;
+    Events events;
+    decoder.setConsoleAlt(true, events);
+    decoder.feed(
+        "\x1b"
+        "f",
+        events);  // Alt+F while Alt is still held
+    decoder.setConsoleAlt(true, events);
+    decoder.feed("\x1b[24~", events);  // F12 while Alt is held adds nothing
+    decoder.setConsoleAlt(false, events);
+    decoder.feed(
+        "\x1b"
+        "d",
+        events);  // Alt already released when the bytes are read
+    EXPECT_EQ(describe(events), describe({altDown, alt(33), altUp, altDown, alt(32), altUp}));
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,53 @@
+#include "platform/terminal_settings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
+
+namespace platform {
+namespace {
+
+constexpr long longestEscDelay = 5000;
+
+std::string lowerCase(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+}  // namespace
+
+TerminalSettings terminalSettings(const std::function<const char*(const char*)>& variable) {
+    TerminalSettings settings;
+
+    if (const char* delay = variable("ZORVIN_ESC_DELAY")) {
+        std::string_view text = delay;
+        bool digits =
+            !text.empty() && text.size() <= 5 &&
+            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (digits && std::stol(std::string(text)) <= longestEscDelay) {
+            settings.escDelay = std::chrono::milliseconds(std::stol(std::string(text)));
+        }
+    }
+
+    // The locale is the first of these that is set and not empty.
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = variable(name);
+        if (value && *value) {
+            locale = lowerCase(value);
+            break;
+        }
+    }
+    settings.style.utf8 =
+        locale.find("utf-8") != std::string::npos || locale.find("utf8") != std::string::npos;
+
+    const char* termValue = variable("TERM");
+    std::string term = termValue ? termValue : "";
+    settings.style.eightColours = term.starts_with("vt") || term == "ansi";
+    settings.style.cursorShape = !term.starts_with("linux");
+    return settings;
+}
+
+}  // namespace platform

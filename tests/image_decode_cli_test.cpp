@@ -1,0 +1,227 @@
+// The image and decode subcommands, run as the real binary on small files.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/data_file.h"
+#include "link/programming_check.h"
+#include "link/radio_image.h"
+#include "link/wire_form.h"
+#include "platform/test_directory.h"
+
+namespace {
+
+namespace Band = core::Band;
+namespace Switch = core::Switch;
+namespace ToneType = core::ToneType;
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class ImageDecodeCliTest : public ::testing::Test {
+  protected:
+    // Runs the program in the test directory with the given arguments (no
+    // quoting needed for the names these tests use).
+    RunResult zorvin(const std::string& args) {
+        const std::string command = "cd '" + dir_.path().string() + "' && '" ZORVIN_BINARY "' " +
+                                    args + " >stdout.txt 2>stderr.txt";
+        const int raw = std::system(command.c_str());
+        RunResult run;
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        run.out = dir_.contents("stdout.txt");
+        run.err = dir_.contents("stderr.txt");
+        return run;
+    }
+
+    platform::TestDirectory dir_;
+};
+
+core::RadioData startUpData() {
+    core::RadioData data;
+    core::SessionState session;
+    core::resetRadioData(data, session);
+    return data;
+}
+
+core::RadioData sampleData() {
+    core::RadioData data = startUpData();
+    data.common.batterySave = Switch::On;
+    data.common.timeOutTimer = Switch::On;
+    data.common.txTimeOutMinutes = 1.5;
+    data.common.txInhibitSeconds = 10;
+    core::ChannelRecord& ch1 = data.channel(1);
+    ch1.rxFrequency = ch1.txFrequency = 450.0;
+    ch1.rxToneType = ch1.txToneType = ToneType::Ctcss;
+    ch1.rxToneIndex = ch1.txToneIndex = 12;
+    ch1.txTimeOutEnabled = Switch::On;
+    core::ChannelRecord& ch6 = data.channel(6);
+    ch6.rxFrequency = 460.0125;
+    ch6.txFrequency = 465.0063;  // a 6.25 kHz channel, 4 decimals
+    ch6.rxToneType = ToneType::DcsInvert;
+    ch6.rxToneIndex = 20;
+    ch6.busyLockout = Switch::On;
+    return data;
+}
+
+radiolink::RadioImage imageOf(core::RadioData data) {
+    data.referenceFrequency = radiolink::checkProgrammingData(data).referenceFrequency;
+    return radiolink::buildRadioImage(data);
+}
+
+template <typename Bytes>
+std::string raw(const Bytes& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
+TEST_F(ImageDecodeCliTest, ImageAsHexDumpAndRawBytes) {
+    const core::RadioData data = sampleData();
+    dir_.write("a.dat", core::dataFileText(data));
+    const radiolink::RadioImage image = imageOf(data);
+
+    const RunResult dump = zorvin("image a.dat");
+    EXPECT_EQ(dump.status, 0) << dump.err;
+    std::string expected;
+    for (int i = 0; i < radiolink::imageSize; ++i) {
+        char digits[4];
+        std::snprintf(digits, sizeof digits, "%02X%c", image[i], i % 16 == 15 ? '\n' : ' ');
+        expected += digits;
+    }
+    EXPECT_EQ(dump.out, expected);
+    EXPECT_EQ(dump.out.substr(0, 47), "21 1F 80 18 62 03 2D 05 18 06 00 00 00 00 81 AA");
+
+    EXPECT_EQ(zorvin("image a.dat -o a.bin").status, 0);
+    EXPECT_EQ(dir_.contents("a.bin"), raw(image));
+    EXPECT_EQ(zorvin("image --wire a.dat -o w.bin").status, 0);
+    EXPECT_EQ(dir_.contents("w.bin"), raw(radiolink::encodeImageForWire(image)));
+    const RunResult toStdout = zorvin("image a.dat -o - --wire");
+    EXPECT_EQ(toStdout.status, 0);
+    EXPECT_EQ(toStdout.out, raw(radiolink::encodeImageForWire(image)));
+
+    const RunResult wireDump = zorvin("image a.dat --wire");
+    EXPECT_EQ(wireDump.out.substr(0, 47), "10 20 30 42 51 41 5F 48 50 41 58 46 52 40 53 42");
+    EXPECT_EQ(std::count(wireDump.out.begin(), wireDump.out.end(), '\n'), 35);
+}
+
+TEST_F(ImageDecodeCliTest, CheckFailuresExitWithTheirStatus) {
+    struct Case {
+        const char* name;
+        core::RadioData data;
+        int status;
+        std::string message;
+    };
+    core::RadioData empty = startUpData();
+    core::RadioData offGrid = startUpData();
+    offGrid.channel(1).rxFrequency = 450.0;
+    offGrid.channel(2).rxFrequency = 450.0025;
+    core::RadioData rxOutside = startUpData();
+    rxOutside.channel(4).rxFrequency = 401.9875;
+    core::RadioData txOutside = startUpData();
+    txOutside.band = Band::Vhf;
+    txOutside.channel(1).rxFrequency = 150.0;
+    txOutside.channel(3).rxFrequency = 160.0;
+    txOutside.channel(3).txFrequency = 175.0125;
+    const std::vector<Case> cases = {
+        {"empty", empty, 3, "zorvin: x.dat: At least one channel must be programmed\n"},
+        {"off grid", offGrid, 4,
+         "zorvin: x.dat: channel 2: Common Reference Frequency could not be found\n"},
+        {"rx outside", rxOutside, 5,
+         "zorvin: x.dat: channel 4: RX frequency is out of range [402-512] MHz\n"},
+        {"tx outside", txOutside, 5,
+         "zorvin: x.dat: channel 3: TX frequency is out of range [136-175] MHz\n"},
+    };
+    for (const Case& c : cases) {
+        dir_.write("x.dat", core::dataFileText(c.data));
+        const RunResult run = zorvin("image x.dat -o x.bin");
+        EXPECT_EQ(run.status, c.status) << c.name;
+        EXPECT_EQ(run.err, c.message) << c.name;
+        EXPECT_EQ(run.out, "") << c.name;
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "x.bin")) << c.name;
+    }
+}
+
+TEST_F(ImageDecodeCliTest, FailuresAndWrongUsage) {
+    dir_.write("not.dat", "ZORVINB\r\n 1 \r\n");
+    const RunResult notData = zorvin("image not.dat");
+    EXPECT_EQ(notData.status, 1);
+    EXPECT_EQ(notData.err, "This is not data file of ZORVIN radio\n");
+
+    const RunResult missing = zorvin("image none.dat");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("none.dat"), std::string::npos) << missing.err;
+
+    dir_.write("a.dat", core::dataFileText(sampleData()));
+    EXPECT_EQ(zorvin("image a.dat -o nodir/a.bin").status, 1);
+    dir_.write("short.bin", std::string(255, '\0'));
+    const RunResult shortImage = zorvin("decode --image short.bin -o b.dat");
+    EXPECT_EQ(shortImage.status, 1);
+    EXPECT_EQ(shortImage.err, "zorvin: short.bin: a radio image is 256 bytes, this file has 255\n");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "b.dat"));
+
+    for (const char* args :
+         {"image", "image a.dat b.dat", "image a.dat -o", "image a.dat -x", "image a.dat -o x -o y",
+          "decode w.bin", "decode -o b.dat", "decode --wire w.bin -o b.dat"}) {
+        const RunResult run = zorvin(args);
+        EXPECT_EQ(run.status, 2) << args;
+        EXPECT_NE(run.err.find("Usage: zorvin"), std::string::npos) << args;
+    }
+    for (const char* args : {"image --help", "decode --help"}) {
+        const RunResult run = zorvin(args);
+        EXPECT_EQ(run.status, 0) << args;
+        EXPECT_NE(run.out.find("Usage: zorvin"), std::string::npos) << args;
+    }
+}
+
+TEST_F(ImageDecodeCliTest, DecodeGivesBackTheDataFile) {
+    const std::string file = core::dataFileText(sampleData());
+    dir_.write("a.dat", file);
+    ASSERT_EQ(zorvin("image a.dat --wire -o w.bin").status, 0);
+    ASSERT_EQ(zorvin("image a.dat -o i.bin").status, 0);
+
+    const RunResult fromWire = zorvin("decode w.bin -o b.dat");
+    EXPECT_EQ(fromWire.status, 0) << fromWire.err;
+    EXPECT_EQ(dir_.contents("b.dat"), file);
+    const RunResult fromImage = zorvin("decode --image i.bin -o c.dat");
+    EXPECT_EQ(fromImage.status, 0) << fromImage.err;
+    EXPECT_EQ(dir_.contents("c.dat"), file);
+
+    // Blocks 1 to 7 hold everything that Read uses.
+    const std::string wire = dir_.contents("w.bin");
+    dir_.write("seven.bin", wire.substr(0, 7 * radiolink::wireBlockSize));
+    EXPECT_EQ(zorvin("decode seven.bin -o d.dat").status, 0);
+    EXPECT_EQ(dir_.contents("d.dat"), file);
+}
+
+TEST_F(ImageDecodeCliTest, ShortWireStreamLosesItsTail) {
+    const core::RadioData data = sampleData();
+    dir_.write("a.dat", core::dataFileText(data));
+    ASSERT_EQ(zorvin("image a.dat --wire -o w.bin").status, 0);
+    // Two blocks: the common data and channels 1 to 4's receive blocks only.
+    dir_.write("two.bin", dir_.contents("w.bin").substr(0, 2 * radiolink::wireBlockSize));
+    EXPECT_EQ(zorvin("decode two.bin -o e.dat").status, 0);
+
+    core::RadioData expected = startUpData();
+    expected.common = data.common;
+    expected.channel(1).rxFrequency = 450.0;
+    // Its missing tone block reads as zero bytes: code 0 is the CTCSS tone 250.3 Hz.
+    expected.channel(1).rxToneType = expected.channel(1).txToneType = ToneType::Ctcss;
+    expected.channel(1).rxToneIndex = expected.channel(1).txToneIndex = 38;
+    EXPECT_EQ(dir_.contents("e.dat"), core::dataFileText(expected));
+
+    dir_.write("none.bin", "");
+    EXPECT_EQ(zorvin("decode none.bin -o f.dat").status, 0);
+    core::RadioData nothing = startUpData();
+    nothing.band = Band::Vhf;  // a band byte of 0 is not the Uhf code
+    EXPECT_EQ(dir_.contents("f.dat"), core::dataFileText(nothing));
+}
+
+}  // namespace
