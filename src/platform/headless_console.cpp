@@ -44,10 +44,14 @@ std::string HeadlessConsole::rowText(int row) const {
     return text(row, 1, screenColumns);
 }
 
-std::string HeadlessConsole::text(int row, int col1, int col2) const {
+std::string screenText(const ScreenImage& image, int row, int col1, int col2) {
     std::string s;
-    for (int c = col1; c <= col2; ++c) s += static_cast<char>(shown_.at(row, c).character);
+    for (int c = col1; c <= col2; ++c) s += static_cast<char>(image.at(row, c).character);
     return s;
+}
+
+std::string HeadlessConsole::text(int row, int col1, int col2) const {
+    return screenText(shown_, row, col1, col2);
 }
 
 const InputEvent* HeadlessConsole::peek() {

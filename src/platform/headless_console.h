@@ -21,6 +21,9 @@ class ScriptExhausted : public std::runtime_error {
     ScriptExhausted() : std::runtime_error("the input script is used up while the program waits") {}
 };
 
+// Columns col1..col2 of a row of an image as code page 437 bytes.
+std::string screenText(const ScreenImage& image, int row, int col1, int col2);
+
 class HeadlessConsole final : public Console {
   public:
     explicit HeadlessConsole(bool mouse = true) : mouse_(mouse) {}

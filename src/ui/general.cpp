@@ -97,7 +97,12 @@ std::string Toolkit::keyboard_read() {
         deferred_.pop_front();
     } else {
         const platform::InputEvent* head = console_.peek();
-        if (!head || head->kind == platform::InputKind::Mouse) return "";
+        if (!head) return "";
+        if (head->kind == platform::InputKind::Mouse) {
+            // Without a driver nothing else would ever take it.
+            if (mouseChecked_ && !mousePresent_) take_input();
+            return "";
+        }
         event = *head;
         take_input();
     }

@@ -9,11 +9,7 @@ namespace {
 
 class GeneralTest : public ::testing::Test {
   protected:
-    std::string row(int r, int c1 = 1, int c2 = 80) {
-        std::string s;
-        for (int c = c1; c <= c2; ++c) s += static_cast<char>(tk.screen().at(r, c).character);
-        return s;
-    }
+    std::string row(int r, int c1, int c2) { return platform::screenText(tk.screen(), r, c1, c2); }
     int attr(int r, int c) { return tk.screen().at(r, c).attribute; }
 
     platform::HeadlessConsole console;

@@ -42,7 +42,7 @@ void Toolkit::mouse_interrupt(int& ax, int& bx, int& cx, int& dx) {
         case 3: {
             present_if_changed();
             const platform::InputEvent* head = console_.peek();
-            if (deferred_.empty() && head && head->kind == platform::InputKind::Mouse) {
+            if (head && head->kind == platform::InputKind::Mouse) {
                 mouse_.row = std::clamp(head->row, 1, platform::screenRows);
                 mouse_.col = std::clamp(head->column, 1, platform::screenColumns);
                 mouse_.left = head->left;

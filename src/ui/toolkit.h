@@ -331,6 +331,7 @@ class Toolkit {
     int eventCode_ = 0;
     EventDetails pending_, latched_;
     std::function<std::string()> menubarReader_;
+    bool pressReported_ = false;  // the held mouse press has given its event
 };
 
 }  // namespace ui

@@ -28,11 +28,7 @@ class WindowTest : public ::testing::Test {
         tk.window_create(h, r1, c1, r2, c2, 0, 7, 0, 7, 15, 0, 0, 0, -1, frame_kind, title);
     }
 
-    std::string row(int r, int c1, int c2) {
-        std::string s;
-        for (int c = c1; c <= c2; ++c) s += static_cast<char>(tk.screen().at(r, c).character);
-        return s;
-    }
+    std::string row(int r, int c1, int c2) { return platform::screenText(tk.screen(), r, c1, c2); }
     int attr(int r, int c) { return tk.screen().at(r, c).attribute; }
 
     platform::HeadlessConsole console;
