@@ -171,6 +171,23 @@ TEST_F(SaveOnDisk, HelpShowsScreenSevenAndStaysTheDefault) {
     EXPECT_TRUE(f.scriptDone());
 }
 
+TEST_F(SaveOnDisk, AClickedHelpTakesTheFocusAndAClickedOkSaves) {
+    f.type("TEST");
+    f.console.script.click(12, 40);  // "< Help >" on the dialog's last row
+    f.press(ui::keyEnter);           // OK of the help screen
+    f.press(ui::keyShiftTab);        // Help to Cancel: Help held the focus
+    f.press(ui::keyShiftTab);        // Cancel to OK
+    f.press(ui::keyShiftTab);        // OK to the name field
+    f.type("X");
+    f.console.script.click(12, 15);  // "< OK >"
+    saveDataFile(f.app);
+    EXPECT_TRUE(f.shown("Note   : File name should contain at most 8"));
+    EXPECT_TRUE(f.scriptDone());
+    ASSERT_EQ(dir.entries().size(), 1u);
+    // Back in the field, typing starts at its first column again.
+    EXPECT_EQ(dir.entries()[0], "XTEST.DAT");
+}
+
 // Esc while saving keeps an older file of the name as it was, and leaves no
 // part of the new one, wherever it comes between the steps.
 TEST_F(SaveOnDisk, EscWhileSavingLeavesTheOlderFile) {
