@@ -26,12 +26,11 @@ constexpr int helpButton = 3;
 constexpr int nameField = 1;
 
 // The save error trap: the message of a disk condition (other failures end
-// the command silently), then `ioError` and the progress notice closed. The
-// writer is dropped by the caller, which leaves any older file as it was.
+// the command silently), then `ioError`. The writer is dropped by the caller,
+// which leaves any older file as it was.
 void saveFailed(App& app, const platform::FileStatus& status) {
     showDiskCondition(app, status.condition);
     app.session.ioError = true;
-    closeProgressNotice(app);
 }
 
 // Takes one waiting key, if any; true when it is Esc.
@@ -42,19 +41,19 @@ bool escPressed(App& app) {
 // Writes the data file through `writer`, in steps with an Esc check before
 // each, and puts it in place when it is complete.
 void writeDataFile(App& app, platform::FileWriter& writer) {
-    if (app.session.ioError) return;
     openProgressNotice(app, "....Saving....", "Please Wait", "< ESC : Abort >");
+    platform::FileStatus status;
     for (const std::string& step : dataFileSteps(app.radio)) {
         if (escPressed(app)) {
-            closeProgressNotice(app);
             writer.abort();
+            closeProgressNotice(app);
             return;
         }
-        const platform::FileStatus status = writer.write(step);
-        if (!status.ok()) return saveFailed(app, status);
+        status = writer.write(step);
+        if (!status.ok()) break;
     }
-    const platform::FileStatus status = writer.commit();
-    if (!status.ok()) return saveFailed(app, status);
+    if (status.ok()) status = writer.commit();
+    if (!status.ok()) saveFailed(app, status);
     closeProgressNotice(app);
 }
 
