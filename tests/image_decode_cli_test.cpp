@@ -153,7 +153,7 @@ TEST_F(ImageDecodeCliTest, FailuresAndWrongUsage) {
     dir_.write("not.dat", "ZORVINB\r\n 1 \r\n");
     const RunResult notData = zorvin("image not.dat");
     EXPECT_EQ(notData.status, 1);
-    EXPECT_EQ(notData.err, "zorvin: not.dat: This is not data file of ZORVIN radio\n");
+    EXPECT_EQ(notData.err, "This is not data file of ZORVIN radio\n");
 
     const RunResult missing = zorvin("image none.dat");
     EXPECT_EQ(missing.status, 1);

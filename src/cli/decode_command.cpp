@@ -27,7 +27,7 @@ struct DecodeOptions {
 
 // Returns -1 when the options are complete, else the exit status.
 int parseOptions(int argc, char** argv, DecodeOptions& options) {
-    for (int i = 0; i < argc; ++i) {
+    for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help") {
             std::fputs(usageText, stdout);

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "cli/check_report.h"
 #include "cli/path_files.h"
 #include "core/data_file.h"
 #include "link/programming_check.h"
@@ -25,7 +26,7 @@ struct ImageOptions {
 
 // Returns -1 when the options are complete, else the exit status.
 int parseOptions(int argc, char** argv, ImageOptions& options) {
-    for (int i = 0; i < argc; ++i) {
+    for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help") {
             std::fputs(usageText, stdout);
@@ -54,29 +55,6 @@ int parseOptions(int argc, char** argv, ImageOptions& options) {
     return -1;
 }
 
-std::string outOfRangeMessage(const core::RadioData& data, radiolink::CheckFailure failure) {
-    const char* direction = failure == radiolink::CheckFailure::RxFrequencyOutOfRange ? "RX" : "TX";
-    const char* range = data.band == core::Band::Vhf ? "[136-175]" : "[402-512]";
-    return std::string(direction) + " frequency is out of range " + range + " MHz";
-}
-
-// Prints why the data cannot be programmed; returns the exit status.
-int reportCheckFailure(const std::string& input, const core::RadioData& data,
-                       const radiolink::CheckResult& check) {
-    const std::string channel = "channel " + std::to_string(check.channel) + ": ";
-    switch (check.failure) {
-        case radiolink::CheckFailure::NoProgrammedChannel:
-            printError(input + ": At least one channel must be programmed");
-            return 3;
-        case radiolink::CheckFailure::NoCommonReference:
-            printError(input + ": " + channel + "Common Reference Frequency could not be found");
-            return 4;
-        default:
-            printError(input + ": " + channel + outOfRangeMessage(data, check.failure));
-            return 5;
-    }
-}
-
 // Sixteen bytes per line as two hex digits each, separated by blanks.
 std::string hexDump(std::span<const uint8_t> bytes) {
     std::string text;
@@ -95,15 +73,9 @@ int imageCommand(int argc, char** argv) {
     ImageOptions options;
     if (const int status = parseOptions(argc, argv, options); status >= 0) return status;
 
-    std::string contents;
-    if (!readPathFile(options.input, contents)) return 1;
     core::RadioData data;
     core::SessionState session;
-    core::resetRadioData(data, session);
-    if (core::readDataFile(contents, data, session) == core::DataFileRead::NotDataFile) {
-        printError(options.input + ": This is not data file of ZORVIN radio");
-        return 1;
-    }
+    if (!loadDataFileAt(options.input, data, session)) return 1;
 
     const radiolink::CheckResult check = radiolink::checkProgrammingData(data);
     if (check.code != 0) return reportCheckFailure(options.input, data, check);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/data_file.h"
 #include "platform/posix_file_system.h"
 
 namespace cli {
@@ -54,6 +55,21 @@ bool writePathFile(const std::string& path, std::string_view bytes) {
     if (!report(files.create(split.name, writer), path, split.name)) return false;
     if (!report(writer->write(bytes), path, split.name)) return false;
     return report(writer->commit(), path, split.name);
+}
+
+bool loadDataFileAt(const std::string& path, core::RadioData& data, core::SessionState& session) {
+    core::resetRadioData(data, session);
+    std::string contents;
+    if (!readPathFile(path, contents)) return false;
+    if (core::readDataFile(contents, data, session) == core::DataFileRead::NotDataFile) {
+        std::fputs("This is not data file of ZORVIN radio\n", stderr);
+        return false;
+    }
+    return true;
+}
+
+bool saveDataFileAt(const std::string& path, const core::RadioData& data) {
+    return writePathFile(path, core::dataFileText(data));
 }
 
 }  // namespace cli

@@ -1,10 +1,12 @@
 #pragma once
-// Whole files named by a path on the command line, read and written through
+// Whole files and data files named by a path on the command line, read and written through
 // the platform's file system (the directory part chooses its directory), and
 // the messages the subcommands print on standard error.
 
 #include <string>
 #include <string_view>
+
+#include "core/radio_data.h"
 
 namespace cli {
 
@@ -18,5 +20,13 @@ bool readPathFile(const std::string& path, std::string& contents);
 // Writes `bytes` to the file at `path` in full or not at all, or to standard
 // output when `path` is "-". On failure prints the reason and returns false.
 bool writePathFile(const std::string& path, std::string_view bytes);
+
+// Reads the data file at `path` into `data`, which starts from the start-up
+// defaults. On failure prints the reason (for a file that is not a data
+// file exactly "This is not data file of ZORVIN radio") and returns false.
+bool loadDataFileAt(const std::string& path, core::RadioData& data, core::SessionState& session);
+
+// Writes the data file of `data` at `path` in full or not at all.
+bool saveDataFileAt(const std::string& path, const core::RadioData& data);
 
 }  // namespace cli

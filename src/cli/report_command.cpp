@@ -1,13 +1,10 @@
 #include "cli/report_command.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <string>
 #include <string_view>
 
-#include "core/data_file.h"
+#include "cli/path_files.h"
 #include "core/radio_data.h"
 #include "core/report_lines.h"
 
@@ -22,40 +19,10 @@ constexpr const char* usageText =
     "  -o OUT       write to OUT instead of standard output (\"-\" is standard output)\n"
     "  --help, --version\n";
 
-// Far more than any data file holds; the reader never needs more.
-constexpr std::size_t maxFileBytes = 1 << 20;
-
 int usageError(const std::string& message) {
     std::fprintf(stderr, "zorvin report: %s\n", message.c_str());
     std::fputs(usageText, stderr);
     return 2;
-}
-
-int failure(const std::string& message) {
-    std::fprintf(stderr, "zorvin report: %s\n", message.c_str());
-    return 1;
-}
-
-// Reads up to maxFileBytes of path into bytes; false with errno on failure.
-bool readFile(const char* path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.resize(maxFileBytes);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return false;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return true;
-}
-
-bool writeOutput(const std::string& out, const std::string& text) {
-    if (out == "-") {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        return std::fflush(stdout) == 0 && !std::ferror(stdout);
-    }
-    std::ofstream file(out, std::ios::binary | std::ios::trunc);
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    file.close();
-    return static_cast<bool>(file);
 }
 
 }  // namespace
@@ -87,24 +54,14 @@ int reportCommand(int argc, char** argv) {
     }
     if (path == nullptr) return usageError("no data file given");
 
-    std::string bytes;
-    if (!readFile(path, bytes))
-        return failure(std::string("cannot read ") + path + ": " + std::strerror(errno));
     core::RadioData data;
     core::SessionState session;
-    core::resetRadioData(data, session);
-    if (core::readDataFile(bytes, data, session) == core::DataFileRead::NotDataFile) {
-        std::fputs("This is not data file of ZORVIN radio\n", stderr);
-        return 1;
-    }
+    if (!loadDataFileAt(path, data, session)) return 1;
 
     std::string text;
     for (const auto& block : core::reportBlocks(data, name))
         for (const std::string& line : block) text += line + "\n";
-    if (!writeOutput(out, text))
-        return failure("cannot write " + (out == "-" ? std::string("standard output") : out) +
-                       ": " + std::strerror(errno));
-    return 0;
+    return writePathFile(out, text) ? 0 : 1;
 }
 
 }  // namespace cli

@@ -28,9 +28,8 @@ TEST(SettingsTest, DefaultsThenEnvironmentThenOptions) {
     EXPECT_EQ(fromEnv->com1Device, "sim");
     EXPECT_EQ(fromEnv->printer, "office");
 
-    auto both = parseSettings({"--com1", "/dev/ttyUSB0", "--printer=file:out.txt",
-                               "--com2=/dev/pts/7"},
-                              env, error);
+    auto both = parseSettings(
+        {"--com1", "/dev/ttyUSB0", "--printer=file:out.txt", "--com2=/dev/pts/7"}, env, error);
     ASSERT_TRUE(both);
     EXPECT_EQ(both->com1Device, "/dev/ttyUSB0");
     EXPECT_EQ(both->com2Device, "/dev/pts/7");

@@ -1,0 +1,32 @@
+#include "cli/check_report.h"
+
+#include "cli/path_files.h"
+
+namespace cli {
+namespace {
+
+std::string outOfRangeMessage(const core::RadioData& data, radiolink::CheckFailure failure) {
+    const char* direction = failure == radiolink::CheckFailure::RxFrequencyOutOfRange ? "RX" : "TX";
+    const char* range = data.band == core::Band::Vhf ? "[136-175]" : "[402-512]";
+    return std::string(direction) + " frequency is out of range " + range + " MHz";
+}
+
+}  // namespace
+
+int reportCheckFailure(const std::string& input, const core::RadioData& data,
+                       const radiolink::CheckResult& check) {
+    const std::string channel = "channel " + std::to_string(check.channel) + ": ";
+    switch (check.failure) {
+        case radiolink::CheckFailure::NoProgrammedChannel:
+            printError(input + ": At least one channel must be programmed");
+            return 3;
+        case radiolink::CheckFailure::NoCommonReference:
+            printError(input + ": " + channel + "Common Reference Frequency could not be found");
+            return 4;
+        default:
+            printError(input + ": " + channel + outOfRangeMessage(data, check.failure));
+            return 5;
+    }
+}
+
+}  // namespace cli

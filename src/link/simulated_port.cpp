@@ -1,0 +1,80 @@
+#include "link/simulated_port.h"
+
+#include <optional>
+#include <vector>
+
+#include "link/serial.h"
+
+namespace radiolink {
+namespace {
+
+using platform::Nanoseconds;
+
+// One opened "sim" port. What is written goes to the radio; the first read
+// puts the radio into its send mode, and its memory then arrives one byte per
+// byte pause, once.
+class SimulatedRadioPort final : public platform::SerialPort {
+  public:
+    SimulatedRadioPort(SimulatedRadio& radio, platform::Clock& clock)
+        : radio_(radio), clock_(clock) {}
+
+    bool writeByte(uint8_t byte) override {
+        const Nanoseconds now = clock_.now();
+        if (lastWrite_ && now - *lastWrite_ > clock_.tickLength()) radio_.lineQuiet();
+        lastWrite_ = now;
+        radio_.receive(byte);
+        return true;
+    }
+
+    platform::ReadResult readByte(Nanoseconds deadline) override {
+        if (!sendStart_) {
+            stream_ = radio_.sendStream(SendBehaviour::Normal);
+            sendStart_ = clock_.now();
+        }
+        if (next_ >= stream_.size() || arrival(next_) > deadline) {
+            clock_.sleepUntil(deadline);
+            return {platform::ReadStatus::TimedOut};
+        }
+        clock_.sleepUntil(arrival(next_));
+        return {platform::ReadStatus::Received, stream_[next_++]};
+    }
+
+    void discardInput() override {
+        if (!sendStart_) return;
+        while (next_ < stream_.size() && arrival(next_) <= clock_.now()) ++next_;
+    }
+
+    bool isPseudoTerminal() const override { return false; }
+    const std::string& error() const override { return error_; }
+
+  private:
+    Nanoseconds arrival(size_t index) const {
+        return *sendStart_ + bytePause(clock_) * static_cast<int64_t>(index + 1);
+    }
+
+    SimulatedRadio& radio_;
+    platform::Clock& clock_;
+    std::optional<Nanoseconds> lastWrite_;
+    std::optional<Nanoseconds> sendStart_;
+    std::vector<uint8_t> stream_;
+    size_t next_ = 0;
+    std::string error_;  // never set: the simulated line cannot fail
+};
+
+}  // namespace
+
+PortsWithSimulatedRadio::PortsWithSimulatedRadio(platform::SerialPorts& system,
+                                                 platform::Clock& clock, const RadioImage& memory)
+    : system_(system), clock_(clock), radio_(memory) {}
+
+bool PortsWithSimulatedRadio::present(const std::string& device) {
+    return device == simulatedRadioDevice || system_.present(device);
+}
+
+std::unique_ptr<platform::SerialPort> PortsWithSimulatedRadio::open(const std::string& device,
+                                                                    std::string& error) {
+    if (device == simulatedRadioDevice) return std::make_unique<SimulatedRadioPort>(radio_, clock_);
+    return system_.open(device, error);
+}
+
+}  // namespace radiolink

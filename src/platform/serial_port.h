@@ -1,0 +1,54 @@
+#pragma once
+// Serial devices as the radio link needs them: one port open with the radio's
+// line settings (9600 baud, 8 data bits, even parity, 2 stop bits, raw, DTR
+// on, RTS off), byte by byte, and the service that finds and opens ports by
+// device path.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/clock.h"
+
+namespace platform {
+
+enum class ReadStatus {
+    Received,  // byte holds the next received byte
+    TimedOut,  // nothing arrived before the deadline
+    Failed,    // the device failed; error() says why
+};
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::TimedOut;
+    uint8_t byte = 0;
+};
+
+// One open port. Closing is destroying it; DTR stays as it was set.
+class SerialPort {
+  public:
+    virtual ~SerialPort() = default;
+    // Hands one byte to the device. False when the device failed.
+    virtual bool writeByte(uint8_t byte) = 0;
+    // The next received byte, waiting at most until deadline on the clock the
+    // port was opened with; at once when a byte is already waiting.
+    virtual ReadResult readByte(Nanoseconds deadline) = 0;
+    // Drops whatever was received and not yet read.
+    virtual void discardInput() = 0;
+    // Whether the device is a pseudo-terminal (no parity, no modem lines).
+    virtual bool isPseudoTerminal() const = 0;
+    // Why the last failed operation failed, in words for the user, naming the
+    // device.
+    virtual const std::string& error() const = 0;
+};
+
+class SerialPorts {
+  public:
+    virtual ~SerialPorts() = default;
+    // Whether a port is really there at device. Never opens it.
+    virtual bool present(const std::string& device) = 0;
+    // Opens device with the radio's line settings and discards anything
+    // pending on it. nullptr on failure, with the reason in error.
+    virtual std::unique_ptr<SerialPort> open(const std::string& device, std::string& error) = 0;
+};
+
+}  // namespace platform

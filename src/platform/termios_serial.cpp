@@ -1,0 +1,135 @@
+#include "platform/termios_serial.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "platform/fd_port.h"
+
+namespace platform {
+namespace {
+
+bool fileExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// A pseudo-terminal slave: majors 136 to 143, and no hardware device behind it.
+bool isPseudoTerminalDevice(dev_t rdev, const std::string& sysfsRoot) {
+    const unsigned maj = major(rdev);
+    if (maj < 136 || maj > 143) return false;
+    const std::string node = sysfsRoot + "/dev/char/" + std::to_string(maj) + ":" +
+                             std::to_string(minor(rdev)) + "/device";
+    return !fileExists(node);
+}
+
+// Raw mode with the radio's line settings. Without flow control, with the
+// receiver on, modem status ignored, and DTR kept when the port is closed.
+void makeRadioLineSettings(termios& t) {
+    cfmakeraw(&t);
+    t.c_iflag &= ~(IXON | IXOFF | IXANY | INPCK);
+    t.c_cflag &= ~(CSIZE | PARODD | CRTSCTS | HUPCL);
+    t.c_cflag |= CS8 | PARENB | CSTOPB | CLOCAL | CREAD;
+    // Non-blocking reads then answer EAGAIN when nothing is waiting and 0 only
+    // at a hang-up.
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    cfsetispeed(&t, B9600);
+    cfsetospeed(&t, B9600);
+}
+
+// Whether the settings the kernel kept are the radio's. A pseudo-terminal
+// keeps no parity, which is accepted there only.
+bool settingsTook(const termios& t, bool pty) {
+    const tcflag_t wanted = CS8 | CSTOPB | CLOCAL | CREAD | (pty ? 0 : PARENB);
+    return (t.c_cflag & CSIZE) == CS8 && (t.c_cflag & wanted) == wanted &&
+           (t.c_cflag & PARODD) == 0 && cfgetospeed(&t) == B9600 && cfgetispeed(&t) == B9600;
+}
+
+// DTR on, RTS off. A pseudo-terminal has no modem lines (ENOTTY), and only
+// there is that accepted.
+bool setModemLines(int fd, bool pty) {
+    int dtr = TIOCM_DTR;
+    int rts = TIOCM_RTS;
+    for (auto [request, bits] : {std::pair{TIOCMBIS, &dtr}, std::pair{TIOCMBIC, &rts}}) {
+        if (ioctl(fd, request, bits) != 0 && !(pty && errno == ENOTTY)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string serialOpenError(const std::string& device, int err) {
+    if (err == EACCES || err == EPERM) {
+        struct stat st {};
+        const group* g = ::stat(device.c_str(), &st) == 0 ? getgrgid(st.st_gid) : nullptr;
+        const std::string groupName = g != nullptr ? g->gr_name : "dialout";
+        return "No permission to use " + device + ". It belongs to the group " + groupName +
+               "; add your user to that group (sudo usermod -aG " + groupName +
+               " $USER) and log in again.";
+    }
+    if (err == ENOENT) return device + " does not exist";
+    return "Cannot open " + device + ": " + std::strerror(err);
+}
+
+TermiosSerialPorts::TermiosSerialPorts(Clock& clock, std::string sysfsRoot)
+    : clock_(clock), sysfsRoot_(std::move(sysfsRoot)) {}
+
+bool TermiosSerialPorts::present(const std::string& device) {
+    constexpr std::string_view uartPrefix = "/dev/ttyS";
+    if (device.starts_with(uartPrefix)) {
+        std::ifstream type(sysfsRoot_ + "/class/tty/" + device.substr(5) + "/type");
+        int uart = 0;
+        return static_cast<bool>(type >> uart) && uart != 0;
+    }
+    struct stat st {};
+    return ::stat(device.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+std::unique_ptr<SerialPort> TermiosSerialPorts::open(const std::string& device,
+                                                     std::string& error) {
+    const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = serialOpenError(device, errno);
+        return nullptr;
+    }
+    struct stat st {};
+    termios t{};
+    if (fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode) || tcgetattr(fd, &t) != 0) {
+        error = device + " is not a serial port";
+        ::close(fd);
+        return nullptr;
+    }
+    const bool pty = isPseudoTerminalDevice(st.st_rdev, sysfsRoot_);
+    makeRadioLineSettings(t);
+    bool set = tcsetattr(fd, TCSANOW, &t) == 0;
+    if (!set && pty && errno == EINVAL) {
+        // Some kernels refuse parity on a pseudo-terminal outright instead of
+        // dropping it.
+        t.c_cflag &= ~PARENB;
+        set = tcsetattr(fd, TCSANOW, &t) == 0;
+    }
+    termios kept{};
+    if (!set || tcgetattr(fd, &kept) != 0 || !settingsTook(kept, pty)) {
+        error = device + " does not take 9600 baud, 8 data bits, even parity, 2 stop bits";
+        ::close(fd);
+        return nullptr;
+    }
+    if (!setModemLines(fd, pty)) {
+        error = "Cannot set the modem lines of " + device + ": " + std::strerror(errno);
+        ::close(fd);
+        return nullptr;
+    }
+    tcflush(fd, TCIOFLUSH);
+    return std::make_unique<FdPort<SerialPort>>(fd, device, pty, clock_);
+}
+
+}  // namespace platform

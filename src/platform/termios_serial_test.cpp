@@ -1,0 +1,161 @@
+#include "platform/termios_serial.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/pseudo_terminal.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TermiosSerialTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("zorvin_serial_" + std::to_string(getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+        std::string error;
+        pty = openPseudoTerminal(clock, error);
+        ASSERT_NE(pty, nullptr) << error;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void writeFile(const fs::path& p, const std::string& text) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << text;
+    }
+
+    MonotonicClock clock;
+    fs::path dir;
+    std::unique_ptr<PseudoTerminal> pty;
+};
+
+TEST_F(TermiosSerialTest, DetectsPortsWithoutOpeningThem) {
+    const fs::path sysfs = dir / "sys";
+    writeFile(sysfs / "class/tty/ttyS0/type", "4\n");
+    writeFile(sysfs / "class/tty/ttyS1/type", "0\n");
+    writeFile(dir / "plain.txt", "not a device");
+    TermiosSerialPorts ports(clock, sysfs.string());
+    const struct {
+        std::string device;
+        bool present;
+    } cases[] = {
+        // /dev/ttyS* by the kernel's UART type alone: ttyS0 need not even exist here.
+        {"/dev/ttyS0", true},
+        {"/dev/ttyS1", false},
+        {"/dev/ttyS2", false},  // no sysfs entry
+        {pty->slavePath(), true},
+        {"/dev/null", true},  // a character device; whether it is a serial port shows on open
+        {(dir / "plain.txt").string(), false},
+        {(dir / "missing").string(), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ports.present(c.device), c.present) << c.device;
+    EXPECT_FALSE(pty->slaveOpen()) << "detection opened the pseudo-terminal";
+}
+
+TEST_F(TermiosSerialTest, OpensAPseudoTerminalWithTheRadioLineSettings) {
+    TermiosSerialPorts ports(clock);
+    std::string error;
+    auto port = ports.open(pty->slavePath(), error);
+    ASSERT_NE(port, nullptr) << error;
+    port.reset();
+    port = ports.open(pty->slavePath(), error);  // set up once already: no parity to drop now
+    ASSERT_NE(port, nullptr) << error;
+    EXPECT_TRUE(port->isPseudoTerminal());
+    EXPECT_TRUE(pty->slaveOpen());
+
+    const int fd = ::open(pty->slavePath().c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(fd, 0);
+    termios t{};
+    ASSERT_EQ(tcgetattr(fd, &t), 0);
+    ::close(fd);
+    EXPECT_EQ(t.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+    EXPECT_NE(t.c_cflag & CSTOPB, 0u);
+    EXPECT_NE(t.c_cflag & CLOCAL, 0u);
+    EXPECT_NE(t.c_cflag & CREAD, 0u);
+    EXPECT_EQ(t.c_cflag & (HUPCL | CRTSCTS), 0u);
+    EXPECT_EQ(t.c_lflag & (ICANON | ECHO | ISIG), 0u);
+    EXPECT_EQ(t.c_iflag & (IXON | ICRNL), 0u);
+    EXPECT_EQ(t.c_oflag & OPOST, 0u);
+    EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B9600));
+}
+
+TEST_F(TermiosSerialTest, CarriesBytesUnchangedBothWaysAndTimesOut) {
+    TermiosSerialPorts ports(clock);
+    std::string error;
+    auto port = ports.open(pty->slavePath(), error);
+    ASSERT_NE(port, nullptr) << error;
+    const auto soon = [&] { return clock.now() + std::chrono::milliseconds(500); };
+
+    for (uint8_t b : {0x10, 0x0D, 0x0A, 0x03, 0x11, 0xFF, 0x00}) {
+        ASSERT_TRUE(port->writeByte(b));
+        const ReadResult atRadio = pty->readByte(soon());
+        ASSERT_EQ(atRadio.status, ReadStatus::Received);
+        EXPECT_EQ(atRadio.byte, b);
+        ASSERT_TRUE(pty->writeByte(b));
+        const ReadResult atProgram = port->readByte(soon());
+        ASSERT_EQ(atProgram.status, ReadStatus::Received);
+        EXPECT_EQ(atProgram.byte, b);
+    }
+    const Nanoseconds deadline = clock.now() + std::chrono::milliseconds(20);
+    EXPECT_EQ(port->readByte(deadline).status, ReadStatus::TimedOut);
+    EXPECT_GE(clock.now(), deadline);
+}
+
+TEST_F(TermiosSerialTest, AClosedOtherEndIsAFailureNotATimeOut) {
+    TermiosSerialPorts ports(clock);
+    std::string error;
+    const std::string slave = pty->slavePath();
+    auto port = ports.open(slave, error);
+    ASSERT_NE(port, nullptr) << error;
+    pty.reset();
+    EXPECT_EQ(port->readByte(clock.now() + std::chrono::seconds(5)).status, ReadStatus::Failed);
+    EXPECT_NE(port->error().find(slave), std::string::npos) << port->error();
+    EXPECT_FALSE(port->writeByte(0x10));
+    EXPECT_NE(port->error().find(slave), std::string::npos) << port->error();
+}
+
+TEST_F(TermiosSerialTest, RefusesWhatIsNotASerialPort) {
+    TermiosSerialPorts ports(clock);
+    writeFile(dir / "plain.txt", "x");
+    const struct {
+        std::string device;
+        std::string says;
+    } cases[] = {
+        {"/dev/null", "is not a serial port"},
+        {(dir / "plain.txt").string(), "is not a serial port"},
+        {(dir / "missing").string(), "does not exist"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(ports.open(c.device, error), nullptr) << c.device;
+        EXPECT_NE(error.find(c.device + " " + c.says), std::string::npos) << error;
+    }
+}
+
+TEST_F(TermiosSerialTest, APermissionFailureNamesTheDevicesGroup) {
+    const fs::path dev = dir / "ttyUSB9";
+    writeFile(dev, "");
+    const group* g = getgrnam("dialout");
+    if (g == nullptr) GTEST_SKIP() << "no dialout group on this machine";
+    if (chown(dev.c_str(), static_cast<uid_t>(-1), g->gr_gid) != 0) {
+        GTEST_SKIP() << "cannot give a file to the dialout group here";
+    }
+    const std::string message = serialOpenError(dev.string(), EACCES);
+    EXPECT_NE(message.find("No permission to use " + dev.string()), std::string::npos) << message;
+    EXPECT_NE(message.find("group dialout"), std::string::npos) << message;
+}
+
+}  // namespace
+}  // namespace platform

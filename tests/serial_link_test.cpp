@@ -1,0 +1,107 @@
+// Program and Read over a real pseudo-terminal pair, the simulated radio on the
+// controlling side and the driver on the other, on a clock of 5 ms ticks so
+// that the time-outs pass quickly.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "core/data_file.h"
+#include "link/radio_image.h"
+#include "link/simulated_radio_line.h"
+#include "link/transfer_test_data.h"
+#include "link/wriread.h"
+#include "platform/pseudo_terminal.h"
+#include "platform/termios_serial.h"
+
+namespace radiolink {
+namespace {
+
+class SerialLinkTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        pty = platform::openPseudoTerminal(clock, error);
+        ASSERT_NE(pty, nullptr) << error;
+        ASSERT_GT(data.referenceFrequency, 0);
+    }
+    void TearDown() override {
+        stop = true;
+        if (server.joinable()) server.join();
+    }
+
+    void startRadio(const RadioImage& memory, SendBehaviour behaviour) {
+        radio.emplace(memory);
+        hooks.stored = [this](const RadioImage& image) {
+            std::lock_guard lock(mutex);
+            stored = image;
+        };
+        server = std::thread([this, behaviour] {
+            serveSimulatedRadio(*pty, *radio, clock, behaviour, hooks, stop);
+        });
+    }
+
+    void openLine() { ASSERT_TRUE(serialInit(line, ports, pty->slavePath())) << line.error; }
+
+    platform::MonotonicClock clock{std::chrono::milliseconds(5)};
+    platform::TermiosSerialPorts ports{clock};
+    std::unique_ptr<platform::PseudoTerminal> pty;
+    SerialLine line{clock};
+    core::RadioData data = transferTestData();
+    core::SessionState session;
+
+    std::optional<SimulatedRadio> radio;
+    SimulatedRadioHooks hooks;
+    std::atomic<bool> stop{false};
+    std::thread server;
+    std::mutex mutex;
+    std::optional<RadioImage> stored;
+};
+
+TEST_F(SerialLinkTest, ProgramLeavesTheRadioHoldingExactlyTheImage) {
+    startRadio(RadioImage{}, SendBehaviour::Normal);
+    ASSERT_NO_FATAL_FAILURE(openLine());
+    int blocks = 0;
+    TransferHooks transfer;
+    transfer.escPressed = [&] { return ++blocks == 64; };  // four passes
+    EXPECT_EQ(programRadio(data, line, transfer), ProgramOutcome::Aborted);
+    // Let the radio take what is still on its way.
+    clock.sleepUntil(clock.now() + clock.tickLength() * 4);
+    std::lock_guard lock(mutex);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(*stored, buildRadioImage(data));
+}
+
+TEST_F(SerialLinkTest, ReadTakesWhateverTheRadioSends) {
+    const struct {
+        SendBehaviour behaviour;
+        bool received;
+    } cases[] = {
+        {SendBehaviour::Normal, true},
+        {SendBehaviour::GarbageBeforeStart, true},
+        {SendBehaviour::StallAfterStart, false},
+        {SendBehaviour::Silent, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.behaviour));
+        TearDown();
+        stop = false;
+        startRadio(buildRadioImage(data), c.behaviour);
+        ASSERT_NO_FATAL_FAILURE(openLine());
+        core::RadioData read;
+        read.band = core::Band::Vhf;
+        read.channel(4).rxFrequency = 150.0;
+        const std::string before = core::dataFileText(read);
+
+        const ReadOutcome outcome = readRadio(read, session, line, {});
+        EXPECT_EQ(outcome == ReadOutcome::Received, c.received) << line.error;
+        EXPECT_TRUE(line.error.empty()) << line.error;
+        EXPECT_EQ(core::dataFileText(read), c.received ? core::dataFileText(data) : before);
+        line.port.reset();
+    }
+}
+
+}  // namespace
+}  // namespace radiolink
