@@ -63,6 +63,7 @@ TEST_F(FileListOnDisk, DeleteRemovesTheChosenFileAfterOk) {
     f.press(ui::keyEnter);  // the first name
     f.press(ui::keyEsc);    // Esc is Cancel in the confirmation
     deleteDataFile(f.app);
+    EXPECT_TRUE(f.shown("....Loading file names...."));
     EXPECT_TRUE(f.shown("Do you really want to delete " + first + " ?"));
     EXPECT_EQ(dir.entries().size(), 2u);
 

@@ -62,6 +62,8 @@ TEST_F(LoadOnDisk, ASavedFileComesBackWithChannelOne) {
     EXPECT_EQ(dataFileText(f.app.radio), dataFileText(filledData()));
     EXPECT_EQ(f.app.session.currentChannel, 1);
     EXPECT_EQ(f.app.session.fileName, "RADIO.DAT");
+    EXPECT_TRUE(f.shown("....Loading...."));
+    EXPECT_TRUE(f.shown("Please Wait"));
     EXPECT_TRUE(f.shown("RADIO.DAT"));
     EXPECT_TRUE(f.scriptDone());
     EXPECT_EQ(f.tk.free_window_handle(), 1);
