@@ -1,11 +1,11 @@
 #pragma once
 // For the file commands' tests: an App on a headless console with a fake
-// printer, over a directory of real files or an in-memory one with injectable
-// faults, and a record of every screen the user was shown.
+// printer and fake serial ports, over a directory of real files or an
+// in-memory one with injectable faults, and a record of every screen the user
+// was shown.
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/fake_file_system.h"
 #include "platform/fake_printer.h"
+#include "platform/fake_serial_port.h"
 #include "platform/headless_console.h"
 #include "platform/posix_file_system.h"
 #include "platform/test_directory.h"
@@ -34,7 +35,6 @@ class RecordingConsole final : public platform::Console {
         }
         return false;
     }
-    void forget() { screens_.clear(); }
 
     const platform::InputEvent* peek() override { return script.peek(); }
     void pop() override { script.pop(); }
@@ -62,7 +62,7 @@ class RecordingConsole final : public platform::Console {
 class FileCommandFixture {
   public:
     explicit FileCommandFixture(platform::FileSystem& files)
-        : app{{}, {}, 0, {}, tk, clock, files, printer, serialStandIn()} {
+        : app{{}, {}, 0, {}, tk, clock, files, printer, serial} {
         resetRadioData(app.radio, app.session);
     }
 
@@ -76,15 +76,8 @@ class FileCommandFixture {
     ui::Toolkit tk{console};
     platform::VirtualClock clock;
     platform::FakePrinter printer;
+    platform::FakeSerialPorts serial;
     App app;
-
-  private:
-    // The file commands never reach the serial ports; the App only needs
-    // something to refer to.
-    static platform::SerialPorts& serialStandIn() {
-        alignas(std::max_align_t) static unsigned char unused[64];
-        return *reinterpret_cast<platform::SerialPorts*>(unused);
-    }
 };
 
 // Over a new empty directory of real files.
