@@ -117,8 +117,12 @@ void selectPort(App& app, int16_t port) {
 void rememberDisplayMode(App& app) {
     app.session.helpContext = 100;
     app.session.ioError = false;
+    // An existing file is rewritten under the name it was found by, so that
+    // no older file of another letter case is left to be found first.
+    std::string name = displaySettingFile(app.files);
+    if (name.empty()) name = displaySettingName;
     std::unique_ptr<platform::FileWriter> writer;
-    platform::FileStatus status = app.files.create(displaySettingName, writer);
+    platform::FileStatus status = app.files.create(name, writer);
     if (status.ok()) status = writer->write(displaySettingText(app.session.colorDisplay));
     if (status.ok()) status = writer->commit();
     if (!status.ok()) app.session.ioError = true;
@@ -144,6 +148,23 @@ void showStartUpBox(App& app) {
 bool confirmExit(App& app) {
     return ui::notice_box(app.tk, 1, "   Do you really want to go back to DOS ?|", 8, 18, 11, 62,
                           "OK", "Cancel", "") == 1;
+}
+
+// Reads keys through the menu bar and dispatches every choice until Exit is
+// chosen.
+void runMainLoop(App& app) {
+    ui::MenuBar& menu = *app.menubar;
+    bool exitRequested = false;
+    while (!exitRequested) {
+        const uint64_t taken = app.tk.input_taken();
+        menu.menubar_read_key();
+        while (menu.menubar_selection(2) != 0) {
+            const int title = menu.menubar_selection(0);
+            dispatchMenuChoice(app, title, menu.menubar_selection(1), exitRequested);
+        }
+        // Nothing arrived: sleep until input may be there.
+        if (!exitRequested && app.tk.input_taken() == taken) app.tk.wait_for_input();
+    }
 }
 
 constexpr int choice(int title, int item) {
@@ -256,29 +277,18 @@ void dispatchMenuChoice(App& app, int title, int item, bool& exitRequested) {
     }
 }
 
-void runMainLoop(App& app) {
-    ui::MenuBar& menu = *app.menubar;
-    bool exitRequested = false;
-    while (!exitRequested) {
-        const uint64_t taken = app.tk.input_taken();
-        menu.menubar_read_key();
-        while (menu.menubar_selection(2) != 0) {
-            const int title = menu.menubar_selection(0);
-            dispatchMenuChoice(app, title, menu.menubar_selection(1), exitRequested);
-        }
-        // Nothing arrived: sleep until input may be there.
-        if (!exitRequested && app.tk.input_taken() == taken) app.tk.wait_for_input();
-    }
-}
-
-void runApplication(App& app) {
-    startUp(app);
+void runUntilExit(App& app) {
     do {
         runMainLoop(app);
     } while (!confirmExit(app));
     app.tk.mouse_hide();
     app.tk.text_colours(15, 0);
     app.tk.text_clear();
+}
+
+void runApplication(App& app) {
+    startUp(app);
+    runUntilExit(app);
 }
 
 }  // namespace core
