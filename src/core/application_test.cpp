@@ -200,10 +200,14 @@ TEST(StartUpTest, AFailedWriteKeepsTheNewModeForThisRun) {
     directory.failNext(platform::FileOperation::Create, platform::FileCondition::DiskFull);
     Program p(directory);
     p.switchMode();
+    p.press(ui::keyEnter);  // the disk message's Cancel
     p.start();
+    EXPECT_TRUE(p.wasShown("Disk is full"));
     EXPECT_TRUE(p.app.session.colorDisplay);
+    EXPECT_EQ(p.attribute(20, 40), attr(15, 1));
     EXPECT_EQ(p.app.session.helpContext, 0);
     EXPECT_TRUE(directory.files().empty());
+    p.idle();  // the main loop runs on
 }
 
 TEST(StartUpTest, AnotherNonZeroSettingGivesTheColourDesktopWithMonochromeMenuColours) {
@@ -337,6 +341,43 @@ TEST(MainLoopTest, PortChoicesMarkAPresentPortAndBeepOtherwise) {
         EXPECT_EQ(p.itemState(5, 2), c.com2);
         EXPECT_EQ(p.console.script.bells() - bellsBefore, c.bells);
         EXPECT_FALSE(exitRequested);
+    }
+}
+
+TEST(MainLoopTest, EveryCommandIsReachedFromItsKeyAndEscLeavesIt) {
+    const std::string altF = ui::extendedKey(33);
+    struct Case {
+        std::vector<std::string> keys;
+        const char* shows;
+    };
+    const Case cases[] = {
+        {{ui::functionKey(4)}, "No data file exist"},
+        {{ui::functionKey(2)}, "SAVE DATA UNDER FILE NAME"},
+        {{altF, "d"}, "No data file exist"},
+        {{ui::functionKey(5)}, "PRINT DATA UNDER FILE NAME"},
+        {{ui::functionKey(10)}, "Copy from CHANNEL"},
+        {{ui::functionKey(3)}, "Do you really want to erase data of all channels ?"},
+        {{ui::functionKey(8)}, "CHANNEL DATA"},
+        {{ui::functionKey(9)}, "COMMON DATA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        platform::FakeFileSystem directory;
+        Program p(directory);
+        p.keepMode();
+        p.start();
+        for (const std::string& key : c.keys) {
+            if (key == altF)
+                p.alt(key);
+            else
+                p.press(key);
+        }
+        p.press(ui::keyEsc);
+        p.idle();
+        EXPECT_TRUE(p.wasShown(c.shows));
+        EXPECT_FALSE(p.shows(c.shows));
+        EXPECT_FALSE(p.windowOpen());
+        EXPECT_EQ(p.console.script.text(1, 3, 8), "  File");
     }
 }
 
