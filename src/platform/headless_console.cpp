@@ -1,0 +1,74 @@
+#include "platform/headless_console.h"
+
+namespace platform {
+
+void HeadlessConsole::pressKey(const std::string& key) {
+    InputEvent e;
+    e.kind = InputKind::Key;
+    e.key = key;
+    script_.push_back(e);
+}
+
+void HeadlessConsole::typeText(const std::string& text) {
+    for (char c : text) pressKey(std::string(1, c));
+}
+
+void HeadlessConsole::altDown() {
+    InputEvent e;
+    e.kind = InputKind::AltDown;
+    script_.push_back(e);
+}
+
+void HeadlessConsole::altUp() {
+    InputEvent e;
+    e.kind = InputKind::AltUp;
+    script_.push_back(e);
+}
+
+void HeadlessConsole::mouse(int row, int column, bool left, bool right) {
+    InputEvent e;
+    e.kind = InputKind::Mouse;
+    e.row = row;
+    e.column = column;
+    e.left = left;
+    e.right = right;
+    script_.push_back(e);
+}
+
+void HeadlessConsole::click(int row, int column) {
+    mouse(row, column, true);
+    mouse(row, column, false);
+}
+
+std::string HeadlessConsole::rowText(int row) const {
+    return text(row, 1, screenColumns);
+}
+
+std::string screenText(const ScreenImage& image, int row, int col1, int col2) {
+    std::string s;
+    for (int c = col1; c <= col2; ++c) s += static_cast<char>(image.at(row, c).character);
+    return s;
+}
+
+std::string HeadlessConsole::text(int row, int col1, int col2) const {
+    return screenText(shown_, row, col1, col2);
+}
+
+const InputEvent* HeadlessConsole::peek() {
+    return script_.empty() ? nullptr : &script_.front();
+}
+
+void HeadlessConsole::pop() {
+    if (!script_.empty()) script_.pop_front();
+}
+
+void HeadlessConsole::waitForInput() {
+    if (script_.empty()) throw ScriptExhausted();
+}
+
+void HeadlessConsole::present(const ScreenImage& image) {
+    shown_ = image;
+    ++presents_;
+}
+
+}  // namespace platform

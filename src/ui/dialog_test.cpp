@@ -1,0 +1,397 @@
+#include <gtest/gtest.h>
+
+#include "platform/headless_console.h"
+#include "ui/keys.h"
+#include "ui/toolkit.h"
+
+namespace ui {
+namespace {
+
+// A modal dialog with its interior at rows 5 to 15, columns 10 to 60, and
+// the buttons OK (1, the default, screen row 14 from column 14) and Cancel
+// (2, from column 29).
+class DialogTest : public ::testing::Test {
+  protected:
+    DialogTest() {
+        tk.window_create(1, 5, 10, 15, 60, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "");
+        tk.button_create(1, 2, "OK", 10, 5, 10, 5, ButtonKind::Command);
+        tk.button_create(2, 1, "Cancel", 10, 20, 10, 20, ButtonKind::Command);
+    }
+
+    // Runs the loop once and returns the event code.
+    int wait(int focus = 0, int field = 0, int kind = 0, int point = 0) {
+        tk.dialog_wait_event(focus, field, kind, point);
+        return tk.dialog_event_info(0);
+    }
+
+    std::string row(int r, int c1, int c2) { return platform::screenText(tk.screen(), r, c1, c2); }
+    int attr(int r, int c) { return tk.screen().at(r, c).attribute; }
+
+    platform::HeadlessConsole console;
+    Toolkit tk{console};
+};
+
+TEST_F(DialogTest, CommandButtonLooks) {
+    EXPECT_EQ(row(14, 14, 19), "< OK >");
+    EXPECT_EQ(attr(14, 14), 0x7F);  // default: "<" and ">" in the accent colour
+    EXPECT_EQ(attr(14, 15), 0x70);
+    EXPECT_EQ(attr(14, 19), 0x7F);
+    EXPECT_EQ(row(14, 29, 38), "< Cancel >");
+    EXPECT_EQ(attr(14, 29), 0x70);
+    tk.button_set_state(2, 3);
+    EXPECT_EQ(attr(14, 29), 0x07);  // pressed: reversed
+    tk.button_set_state(2, 4);      // not a command button state
+    EXPECT_EQ(tk.button_state(2), 3);
+    tk.button_toggle(1);
+    EXPECT_EQ(tk.button_state(1), 1);
+    EXPECT_EQ(attr(14, 14), 0x70);
+    tk.button_remove(1);
+    EXPECT_EQ(row(14, 14, 19), "      ");
+    EXPECT_EQ(tk.button_state(1), 0);
+}
+
+TEST_F(DialogTest, CheckBoxOptionAndScrollBars) {
+    tk.button_create(3, 2, "Lock", 2, 1, 2, 1, ButtonKind::CheckBox);
+    tk.button_create(4, 1, "Wide", 3, 1, 3, 1, ButtonKind::Option);
+    EXPECT_EQ(row(6, 10, 17), "[X] Lock");
+    EXPECT_EQ(row(7, 10, 17), "( ) Wide");
+    tk.button_toggle(4);
+    EXPECT_EQ(row(7, 10, 13), "(\x04) ");
+
+    tk.button_create(5, 9, "", 1, 40, 5, 40, ButtonKind::VerticalScrollBar);  // clamped to 3
+    EXPECT_EQ(tk.button_state(5), 3);
+    std::string bar;
+    for (int r = 5; r <= 9; ++r) bar += static_cast<char>(tk.screen().at(r, 49).character);
+    EXPECT_EQ(bar, "\x18\xB0\xB0\xDB\x19");
+    EXPECT_EQ(attr(5, 49), 0x70);
+    tk.button_set_state(5, 1);
+    EXPECT_EQ(tk.screen().at(6, 49).character, 0xDB);
+    EXPECT_EQ(tk.screen().at(8, 49).character, 0xB0);
+
+    tk.button_create(6, 2, "", 11, 1, 11, 6, ButtonKind::HorizontalScrollBar);
+    EXPECT_EQ(row(15, 10, 15), "\x1B\xB0\xDB\xB0\xB0\x1A");
+    tk.button_remove(0);
+    EXPECT_EQ(row(15, 10, 15), "      ");
+    EXPECT_EQ(row(6, 10, 17), "        ");
+    EXPECT_EQ(tk.button_state(3), 0);
+}
+
+TEST_F(DialogTest, PressDraggedOffAndReleasedElsewhereGivesNoEvent) {
+    console.mouse(14, 15, true);
+    console.mouse(14, 17, true);
+    console.mouse(20, 40, true);
+    console.mouse(20, 40, false);
+    console.pressKey(keyEsc);
+    EXPECT_EQ(wait(1), DialogEvent::Esc);
+    EXPECT_EQ(tk.button_state(1), 2);
+    EXPECT_EQ(attr(14, 14), 0x7F);
+}
+
+TEST_F(DialogTest, HeldPressShowsThePressedLook) {
+    console.mouse(14, 16, true);
+    EXPECT_THROW(wait(), platform::ScriptExhausted);
+    EXPECT_EQ(console.attribute(14, 14), 0x07);
+    EXPECT_EQ(console.attribute(14, 19), 0x07);
+    EXPECT_EQ(console.shown().cursorColumn, 15);
+}
+
+TEST_F(DialogTest, PressOnOneButtonAndReleaseOnAnotherReportsTheSecond) {
+    console.mouse(14, 15, true);
+    console.mouse(14, 30, true);
+    console.mouse(14, 31, false);
+    EXPECT_EQ(wait(1), DialogEvent::Button);
+    EXPECT_EQ(tk.dialog_event_info(1), 2);
+    EXPECT_EQ(tk.button_state(1), 2);
+    EXPECT_EQ(tk.button_state(2), 1);
+}
+
+TEST_F(DialogTest, EventDetailsAreLatchedOnce) {
+    console.click(14, 16);
+    tk.dialog_wait_event(1, 0, 0, 0);
+    EXPECT_EQ(tk.dialog_event_info(0), DialogEvent::Button);
+    EXPECT_EQ(tk.dialog_event_info(1), 1);
+    EXPECT_EQ(tk.dialog_event_info(0), DialogEvent::Button);
+    EXPECT_EQ(tk.dialog_event_info(1), 0);
+    EXPECT_EQ(tk.dialog_event_info(5), 0);
+}
+
+TEST_F(DialogTest, KeysGiveTheirEventsInButtonMode) {
+    const std::pair<std::string, int> cases[] = {
+        {keyEnter, DialogEvent::Enter},
+        {keyTab, DialogEvent::Tab},
+        {keyShiftTab, DialogEvent::ShiftTab},
+        {keyEsc, DialogEvent::Esc},
+        {keyUp, DialogEvent::Up},
+        {keyDown, DialogEvent::Down},
+        {keyLeft, DialogEvent::Left},
+        {keyRight, DialogEvent::Right},
+        {" ", DialogEvent::Space},
+        {keyHome, DialogEvent::Home},
+        {keyEnd, DialogEvent::End},
+        {keyPgUp, DialogEvent::PgUp},
+        {keyPgDn, DialogEvent::PgDn},
+        {"+", DialogEvent::Plus},
+        {"-", DialogEvent::Minus},
+    };
+    for (const auto& [key, event] : cases) {
+        console.pressKey("x");  // no event: the wait goes on
+        console.pressKey(functionKey(5));
+        console.pressKey(key);
+        EXPECT_EQ(wait(2), event);
+        EXPECT_TRUE(console.scriptDone());
+    }
+    EXPECT_EQ(console.bells(), 0);
+}
+
+TEST_F(DialogTest, ButtonModeCursorSitsOnTheFocusButton) {
+    console.pressKey("x");
+    EXPECT_THROW(wait(2), platform::ScriptExhausted);
+    EXPECT_TRUE(console.shown().cursorVisible);
+    EXPECT_EQ(console.shown().cursorRow, 14);
+    EXPECT_EQ(console.shown().cursorColumn, 30);
+}
+
+TEST_F(DialogTest, FullDigitFieldOverwritesItsLastColumn) {
+    tk.field_create(1, "123", 3, 5, 0, 0, 3, 3);  // screen row 7, columns 14 to 16
+    console.pressKey(keyRight);
+    console.pressKey(keyRight);
+    console.pressKey(keyRight);  // already on the last column: beep
+    console.typeText("98");      // both overwrite the last column, each with a beep
+    console.pressKey(keyEnter);
+    EXPECT_EQ(wait(0, 1, FieldKind::Digits), DialogEvent::Enter);
+    EXPECT_EQ(tk.field_text(1), "128");
+    EXPECT_EQ(console.bells(), 3);
+    EXPECT_EQ(console.shown().cursorColumn, 16);
+    EXPECT_EQ(row(7, 14, 16), "128");
+    EXPECT_FALSE(tk.screen().cursorVisible);
+}
+
+TEST_F(DialogTest, DigitOverASpaceOnTheLastColumnDoesNotBeep) {
+    tk.field_create(1, "12", 3, 5, 0, 0, 3, 3);
+    console.pressKey(keyEnd);
+    EXPECT_EQ(wait(0, 1, FieldKind::Digits), DialogEvent::End);
+    console.typeText("456a");  // the letter is refused
+    console.pressKey(keyTab);
+    EXPECT_EQ(wait(0, 1, FieldKind::Digits), DialogEvent::Tab);
+    EXPECT_EQ(tk.field_text(1), "456");
+    EXPECT_EQ(console.bells(), 1);
+}
+
+TEST_F(DialogTest, DecimalFieldSkipsItsPoint) {
+    tk.field_create(1, "123.4567", 3, 5, 0, 0, 8, 8);
+    console.typeText("987654");
+    console.typeText(".");  // the point is never typed
+    console.pressKey(keyEnter);
+    EXPECT_EQ(wait(0, 1, FieldKind::Decimal, 4), DialogEvent::Enter);
+    EXPECT_EQ(tk.field_text(1), "987.6547");
+    EXPECT_EQ(console.bells(), 1);
+
+    // From the first column after the point, Backspace jumps back over it;
+    // Del and Backspace leave "_" behind.
+    for (int i = 0; i < 4; ++i) console.pressKey(keyRight);  // 0, 1, 2, 4, 5
+    console.pressKey(keyLeft);                               // 4
+    console.pressKey(keyBackspace);                          // 2
+    console.pressKey(keyDel);
+    console.pressKey(keyRight);  // 4
+    console.pressKey(keyRight);  // 5
+    console.pressKey(keyBackspace);
+    console.pressKey(keyEnter);
+    EXPECT_EQ(wait(0, 1, FieldKind::Decimal, 4), DialogEvent::Enter);
+    EXPECT_EQ(tk.field_text(1), "98_._547");
+    EXPECT_EQ(console.bells(), 1);
+}
+
+TEST_F(DialogTest, DecimalFieldEndsAtItsLastColumn) {
+    tk.field_create(1, "123.4567", 3, 5, 0, 0, 8, 8);
+    for (int i = 0; i < 7; ++i) console.pressKey(keyRight);  // the last one beeps
+    console.typeText("1");
+    console.pressKey(keyLeft);
+    console.pressKey(keyLeft);
+    console.pressKey(keyLeft);
+    console.pressKey(keyLeft);  // from 4 over the point to 2
+    console.typeText("0");
+    console.pressKey(keyEnter);
+    EXPECT_EQ(wait(0, 1, FieldKind::Decimal, 4), DialogEvent::Enter);
+    EXPECT_EQ(tk.field_text(1), "120.4561");
+    EXPECT_EQ(console.bells(), 2);  // Right past the end, then the digit over the 7
+}
+
+TEST_F(DialogTest, TextFieldInsertsUpperCaseAndIgnoresPlusAndMinus) {
+    tk.field_create(1, "", 3, 5, 0, 0, 6, 12);
+    console.typeText("a+b-c");
+    console.pressKey(keyLeft);
+    console.pressKey(keyLeft);
+    console.typeText("x_");
+    console.pressKey(keyEnter);
+    EXPECT_EQ(wait(0, 1, FieldKind::Text), DialogEvent::Enter);
+    EXPECT_EQ(tk.field_text(1), "AX_BC ");
+    EXPECT_EQ(console.bells(), 0);
+    EXPECT_EQ(row(7, 14, 19), "AX_BC ");
+
+    // A full field loses its last character; with the cursor on the last
+    // column over a non-blank, that is a beep.
+    console.typeText("1234567");
+    console.pressKey(keyDel);
+    console.pressKey(keyEnter);
+    EXPECT_EQ(wait(0, 1, FieldKind::Text), DialogEvent::Enter);
+    EXPECT_EQ(tk.field_text(1), "12345 ");
+    EXPECT_EQ(console.bells(), 2);  // "6" and "7" each push out a character
+}
+
+TEST_F(DialogTest, SteppedFieldShowsNoCursorAndGivesStepEvents) {
+    tk.field_create(1, "VALUE", 3, 5, 0, 0, 6, 6);
+    const std::pair<std::string, int> cases[] = {
+        {keyLeft, DialogEvent::Left}, {keyRight, DialogEvent::Right}, {"+", DialogEvent::Plus},
+        {"-", DialogEvent::Minus},    {" ", DialogEvent::Space},      {keyDown, DialogEvent::Down},
+    };
+    for (const auto& [key, event] : cases) {
+        console.typeText("7");  // refused with a beep; the wait goes on
+        console.pressKey(key);
+        EXPECT_EQ(wait(0, 1, FieldKind::Stepped), event);
+        EXPECT_FALSE(console.shown().cursorVisible);
+    }
+    EXPECT_EQ(console.bells(), 6);
+    EXPECT_EQ(tk.field_text(1), "");
+    EXPECT_EQ(row(7, 14, 18), "VALUE");  // nothing was drawn over it
+}
+
+TEST_F(DialogTest, LetterAnswersAndBinaryFields) {
+    tk.field_create(1, "N", 3, 5, 0, 0, 1, 1);
+    console.typeText("ay");  // "a" is no answer
+    EXPECT_EQ(wait(0, 1, FieldKind::YesNo), DialogEvent::Enter);
+    EXPECT_EQ(tk.field_text(1), "Y");
+    EXPECT_EQ(console.bells(), 1);
+    console.typeText("21");
+    console.pressKey(keyEnter);
+    EXPECT_EQ(wait(0, 1, FieldKind::Binary), DialogEvent::Enter);
+    EXPECT_EQ(tk.field_text(1), "1");
+    EXPECT_EQ(console.bells(), 2);
+}
+
+TEST_F(DialogTest, HotAreaAndScrollBarReportWherePressed) {
+    tk.button_create(3, 1, "", 2, 3, 4, 12, ButtonKind::HotArea);  // rows 6-8, columns 12-21
+    tk.button_create(4, 1, "", 2, 40, 7, 40, ButtonKind::VerticalScrollBar);  // column 49
+    console.click(7, 15);
+    EXPECT_EQ(wait(), DialogEvent::Button);
+    EXPECT_EQ(tk.dialog_event_info(1), 3);
+    EXPECT_EQ(tk.dialog_event_info(17), 2);
+    EXPECT_EQ(tk.dialog_event_info(18), 4);
+    const std::pair<int, int> bar[] = {{6, -1}, {11, -2}, {7, 1}, {9, 3}};
+    for (const auto& [r, result] : bar) {
+        console.click(r, 49);
+        EXPECT_EQ(wait(), DialogEvent::Button);
+        EXPECT_EQ(tk.dialog_event_info(1), 4);
+        EXPECT_EQ(tk.dialog_event_info(19), result) << r;
+    }
+    // A press held on the bar gives one event, not one per poll.
+    console.mouse(6, 49, true);
+    EXPECT_EQ(wait(), DialogEvent::Button);
+    console.mouse(6, 49, true);
+    EXPECT_THROW(wait(), platform::ScriptExhausted);
+}
+
+TEST_F(DialogTest, ReleaseAreaAnswersTheRelease) {
+    tk.button_create(3, 1, "", 2, 3, 2, 8, ButtonKind::ReleaseArea);  // row 6, columns 12-17
+    console.mouse(6, 13, true);
+    console.mouse(6, 13, true);
+    console.pressKey(keyTab);  // typed while held: kept for after the release
+    console.mouse(6, 14, false);
+    EXPECT_EQ(wait(), DialogEvent::Button);
+    EXPECT_EQ(tk.dialog_event_info(1), 3);
+    EXPECT_EQ(wait(), DialogEvent::Tab);
+}
+
+TEST_F(DialogTest, PressOnAFieldReportsIt) {
+    tk.field_create(7, "abc", 3, 5, 0, 0, 4, 4);  // row 7, columns 14 to 18 answer
+    console.mouse(7, 18, true);
+    EXPECT_EQ(wait(1), DialogEvent::EditField);
+    EXPECT_EQ(tk.dialog_event_info(2), 7);
+}
+
+TEST_F(DialogTest, PressOnTheMenuRowIsNotADialogPress) {
+    console.click(1, 14);
+    console.pressKey(keyEsc);
+    EXPECT_EQ(wait(), DialogEvent::Esc);
+}
+
+TEST_F(DialogTest, NothingLeftToReadEndsTheTestInsteadOfHanging) {
+    EXPECT_THROW(wait(1), platform::ScriptExhausted);
+}
+
+TEST(DialogWindowTest, NonModalWindowReadsThroughTheMenuBarAndSeesOtherWindows) {
+    platform::HeadlessConsole console;
+    Toolkit tk{console};
+    int menuReads = 0;
+    tk.set_menubar_reader([&] {
+        ++menuReads;
+        const std::string key = tk.keyboard_read();
+        return key == "m" ? std::string("menu") : key;
+    });
+    tk.window_create(1, 5, 10, 15, 60, 0, 7, 0, 7, 15, 0, 0, 0, 0, 1, "");
+    tk.window_create(2, 8, 30, 12, 50, 0, 7, 0, 7, 15, 0, 1, 0, 0, 1, "");
+    console.pressKey("m");
+    tk.dialog_wait_event(0, 0, 0, 0);
+    EXPECT_EQ(tk.dialog_event_info(0), DialogEvent::Menu);
+    EXPECT_GT(menuReads, 0);
+
+    console.click(6, 12);  // inside window 1 only
+    tk.dialog_wait_event(0, 0, 0, 0);
+    EXPECT_EQ(tk.dialog_event_info(0), DialogEvent::OtherWindow);
+    EXPECT_EQ(tk.dialog_event_info(3), 1);
+
+    console.click(7, 29);  // the close box of window 2
+    tk.dialog_wait_event(0, 0, 0, 0);
+    EXPECT_EQ(tk.dialog_event_info(0), DialogEvent::CloseBox);
+}
+
+TEST(DialogWindowTest, ResizableWindowRefusesButtonsAndFields) {
+    platform::HeadlessConsole console;
+    Toolkit tk{console};
+    std::string stopped;
+    tk.set_fatal([&](const std::string& m) { stopped = m; });
+    tk.window_create(1, 5, 10, 15, 60, 0, 7, 0, 7, 15, 0, 0, 1, -1, 1, "");
+    tk.text_locate(20, 1);
+    tk.button_create(1, 1, "OK", 2, 2, 2, 2, ButtonKind::Command);
+    EXPECT_EQ(stopped, "Cannot open button on window that can be re-sized!");
+    EXPECT_EQ(tk.button_state(1), 0);
+    EXPECT_EQ(console.text(20, 1, 50), "Cannot open button on window that can be re-sized!");
+
+    tk.button_create(2, 1, "", 2, 2, 6, 2, ButtonKind::VerticalScrollBar);  // allowed
+    EXPECT_EQ(tk.button_state(2), 1);
+
+    tk.text_locate(21, 1);
+    tk.field_create(1, "x", 2, 2, 0, 0, 3, 3);
+    EXPECT_EQ(platform::screenText(tk.screen(), 21, 1, 60),
+              "EditField cannot be opened on a window that can be re-sized!");
+    EXPECT_EQ(tk.field_text(1), "");
+}
+
+TEST(DialogWindowTest, ClosingAWindowRemovesItsButtonsAndFields) {
+    platform::HeadlessConsole console;
+    Toolkit tk{console};
+    tk.window_create(1, 5, 10, 15, 60, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "");
+    tk.button_create(1, 1, "Lower", 2, 2, 2, 2, ButtonKind::Command);
+    tk.window_create(2, 8, 30, 12, 50, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "");
+    tk.button_create(1, 2, "Upper", 2, 2, 2, 2, ButtonKind::Command);
+    tk.field_create(1, "text", 3, 2, 0, 0, 4, 4);
+    EXPECT_EQ(tk.button_state(1), 2);  // looked up in the current window
+    tk.window_destroy(2);
+    EXPECT_EQ(tk.button_state(1), 1);
+    EXPECT_EQ(tk.field_text(1), "");
+    tk.window_destroy(1);
+    EXPECT_EQ(tk.button_state(1), 0);
+}
+
+TEST(DialogWindowTest, WithoutMouseClicksAreDroppedAndKeysStillWork) {
+    platform::HeadlessConsole console(false);
+    Toolkit tk{console};
+    tk.window_create(1, 5, 10, 15, 60, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "");
+    tk.button_create(1, 2, "OK", 10, 5, 10, 5, ButtonKind::Command);
+    console.click(14, 15);
+    console.pressKey(keyEnter);
+    tk.dialog_wait_event(1, 0, 0, 0);
+    EXPECT_EQ(tk.dialog_event_info(0), DialogEvent::Enter);
+}
+
+}  // namespace
+}  // namespace ui
