@@ -1,0 +1,14 @@
+#pragma once
+// The editor's Clear: empties the current channel after a confirmation.
+
+namespace core {
+struct App;
+}
+
+namespace editor {
+
+// Asks whether to erase the current channel; on "OK" resets it. Returns
+// whether it was carried out (the caller then shows the channel again).
+bool clearChannelCommand(core::App& app);
+
+}  // namespace editor
