@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "cli/decode_command.h"
+#include "cli/full_screen.h"
 #include "cli/image_command.h"
 #include "cli/program_command.h"
 #include "cli/read_command.h"
@@ -13,8 +15,13 @@ namespace cli {
 namespace {
 
 constexpr const char* usageText =
-    "Usage: zorvin [SUBCOMMAND ...]\n"
+    "Usage: zorvin [--com1 DEVICE] [--com2 DEVICE] [--printer DESTINATION]\n"
+    "       zorvin SUBCOMMAND ...\n"
     "Programming software for the ZORVIN eight-channel hand-held radio.\n"
+    "Without a subcommand: the full-screen program in this terminal and directory.\n"
+    "COM1 and COM2 default to $ZORVIN_COM1 and $ZORVIN_COM2, else /dev/ttyS0 and\n"
+    "/dev/ttyS1 (the device \"sim\" is a simulated radio); the printer to\n"
+    "$ZORVIN_PRINTER, else the default queue of the printing service.\n"
     "\n"
     "Subcommands:\n"
     "  image FILE.DAT [-o OUT] [--wire]   radio image (or wire stream) of a data file\n"
@@ -37,9 +44,19 @@ constexpr Subcommand subcommands[] = {
     {"program", programCommand}, {"read", readCommand},
 };
 
+// No subcommand, or the options of the full-screen program.
+bool isFullScreen(int argc, char** argv) {
+    if (argc < 2) return true;
+    for (const char* option : {"--com1", "--com2", "--printer"}) {
+        if (std::strncmp(argv[1], option, std::strlen(option)) == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int run(int argc, char** argv) {
+    if (isFullScreen(argc, argv)) return fullScreenCommand(argc, argv);
     if (argc >= 2) {
         for (const Subcommand& s : subcommands) {
             if (std::strcmp(argv[1], s.name) == 0) return s.run(argc - 1, argv + 1);

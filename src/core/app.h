@@ -15,8 +15,9 @@ class SerialPorts;
 }  // namespace platform
 
 namespace ui {
+class MenuBar;
 class Toolkit;
-}
+}  // namespace ui
 
 namespace core {
 
@@ -37,6 +38,8 @@ struct App {
     platform::FileSystem& files;
     platform::Printer& printer;
     platform::SerialPorts& serial;
+    // The main menu bar; null where no menu bar is up (tests of single dialogs).
+    ui::MenuBar* menubar = nullptr;
 };
 
 }  // namespace core

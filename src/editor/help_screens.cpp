@@ -1,5 +1,8 @@
 #include "editor/help_screens.h"
 
+#include "core/app.h"
+#include "ui/notice.h"
+
 namespace editor {
 
 namespace {
@@ -71,13 +74,27 @@ constexpr const char* saveDialogText =
 
 std::optional<HelpScreen> helpScreen(int helpContext) {
     switch (helpContext) {
-        case 1: return HelpScreen{mainMenuText, 5, 3, 22, 77};
-        case 2: return HelpScreen{channelEditorText, 5, 26, 21, 78};
-        case 3: return HelpScreen{commonDataText, 8, 29, 19, 78};
-        case 4: return HelpScreen{timersText, 8, 29, 20, 78};
-        case 7: return HelpScreen{saveDialogText, 11, 29, 23, 75};
-        default: return std::nullopt;
+        case 1:
+            return HelpScreen{mainMenuText, 5, 3, 22, 77};
+        case 2:
+            return HelpScreen{channelEditorText, 5, 26, 21, 78};
+        case 3:
+            return HelpScreen{commonDataText, 8, 29, 19, 78};
+        case 4:
+            return HelpScreen{timersText, 8, 29, 20, 78};
+        case 7:
+            return HelpScreen{saveDialogText, 11, 29, 23, 75};
+        default:
+            return std::nullopt;
     }
+}
+
+void showHelp(core::App& app) {
+    const std::optional<HelpScreen> screen = helpScreen(app.session.helpContext);
+    if (!screen) return;
+    // Each line starts at the box's left edge: the texts carry their own indents.
+    ui::notice_box(app.tk, 1, screen->text, screen->row1, screen->col1, screen->row2, screen->col2,
+                   "OK", "", "");
 }
 
 }  // namespace editor

@@ -1,0 +1,55 @@
+#include "cli/full_screen.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/command_ports.h"
+#include "cli/settings.h"
+#include "core/app.h"
+#include "core/application.h"
+#include "platform/posix_file_system.h"
+#include "platform/system_printer.h"
+#include "platform/terminal_console.h"
+#include "ui/menu.h"
+#include "ui/toolkit.h"
+
+namespace cli {
+
+int fullScreenCommand(int argc, char** argv) {
+    std::string error;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::optional<core::Settings> settings = parseSettings(args, std::getenv, error);
+    if (!settings) {
+        std::fprintf(
+            stderr,
+            "zorvin: %s\nUsage: zorvin [--com1 DEVICE] [--com2 DEVICE] [--printer DESTINATION]\n",
+            error.c_str());
+        return 2;
+    }
+    std::unique_ptr<platform::TerminalConsole> console = platform::TerminalConsole::open(error);
+    if (!console) {
+        std::fprintf(stderr, "zorvin: %s\n", error.c_str());
+        return 1;
+    }
+
+    ui::Toolkit tk(*console);
+    ui::MenuBar menubar(tk);
+    CommandPorts ports;
+    platform::PosixFileSystem files;
+    platform::SystemPrinter printer;
+    core::App app{{}, {}, 0, *settings, tk, ports.clock, files, printer, ports.ports, &menubar};
+    // A stop with a message gives the terminal back before the message shows.
+    tk.set_fatal([&console](const std::string& message) {
+        console.reset();
+        std::fprintf(stderr, "%s\n", message.c_str());
+        std::exit(1);
+    });
+
+    core::runApplication(app);
+    return 0;
+}
+
+}  // namespace cli
