@@ -97,12 +97,17 @@ std::string Toolkit::keyboard_read() {
         deferred_.pop_front();
     } else {
         const platform::InputEvent* head = console_.peek();
-        if (!head) return "";
-        if (head->kind == platform::InputKind::Mouse) {
-            // Without a driver nothing else would ever take it.
-            if (mouseChecked_ && !mousePresent_) take_input();
-            return "";
+        const bool passOverMouse =
+            keyReadsWithoutMouseRead_ > 0 || (mouseChecked_ && !mousePresent_);
+        keyReadsWithoutMouseRead_ = std::min(keyReadsWithoutMouseRead_ + 1, 2);
+        while (head && head->kind == platform::InputKind::Mouse) {
+            // Left for the mouse read, unless nothing else would ever take it.
+            if (!passOverMouse) return "";
+            apply_mouse_event(*head);
+            take_input();
+            head = console_.peek();
         }
+        if (!head) return "";
         event = *head;
         take_input();
     }

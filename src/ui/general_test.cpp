@@ -149,22 +149,41 @@ TEST_F(GeneralTest, AltKeyLetter) {
 }
 
 TEST_F(GeneralTest, KeyReadTakesOneEventAtATimeAndFollowsAlt) {
+    console.mouse(5, 5, true);
     console.altDown();
     console.pressKey(extendedKey(33));
     console.altUp();
-    console.mouse(5, 5, true);
     console.pressKey("x");
+    EXPECT_EQ(tk.keyboard_read(), "");  // the mouse event waits for the mouse read
+    int row = 0, col = 0;
+    bool left = false, right = false;
+    tk.mouse_read(row, col, left, right);
+    EXPECT_TRUE(left);
+    EXPECT_EQ(row, 5);
     EXPECT_EQ(tk.keyboard_read(), "");
     EXPECT_TRUE(tk.shift_key_down(3));
     EXPECT_EQ(tk.keyboard_read(), extendedKey(33));
     EXPECT_TRUE(tk.shift_key_down(3));
     EXPECT_EQ(tk.keyboard_read(), "");
     EXPECT_FALSE(tk.shift_key_down(3));
-    EXPECT_EQ(tk.keyboard_read(), "");  // the mouse event waits for the mouse read
-    EXPECT_EQ(tk.keyboard_read(), "");
-    EXPECT_FALSE(console.scriptDone());
+    EXPECT_EQ(tk.keyboard_read(), "x");
+    EXPECT_TRUE(console.scriptDone());
     EXPECT_FALSE(tk.shift_key_down(8));
     EXPECT_FALSE(tk.shift_key_down(-1));
+}
+
+TEST_F(GeneralTest, LoopReadingOnlyKeysPassesOverMouseEvents) {
+    console.click(5, 5);
+    console.click(6, 6);
+    console.pressKey(keyEsc);
+    EXPECT_EQ(tk.keyboard_read(), "");  // a dialog loop would read the mouse next
+    EXPECT_EQ(tk.keyboard_read(), keyEsc);
+    EXPECT_TRUE(console.scriptDone());
+    int row = 0, col = 0;
+    bool left = true, right = true;
+    tk.mouse_read(row, col, left, right);
+    EXPECT_EQ(row, 6);  // the mouse state followed the events passed over
+    EXPECT_FALSE(left);
 }
 
 TEST_F(GeneralTest, PollPresentsOnlyAChangedScreen) {

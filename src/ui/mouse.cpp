@@ -42,11 +42,9 @@ void Toolkit::mouse_interrupt(int& ax, int& bx, int& cx, int& dx) {
         case 3: {
             present_if_changed();
             const platform::InputEvent* head = console_.peek();
+            keyReadsWithoutMouseRead_ = 0;
             if (head && head->kind == platform::InputKind::Mouse) {
-                mouse_.row = std::clamp(head->row, 1, platform::screenRows);
-                mouse_.col = std::clamp(head->column, 1, platform::screenColumns);
-                mouse_.left = head->left;
-                mouse_.right = head->right;
+                apply_mouse_event(*head);
                 take_input();
             }
             bx = (mouse_.left ? 1 : 0) | (mouse_.right ? 2 : 0);
@@ -80,6 +78,13 @@ void Toolkit::mouse_show() {
 void Toolkit::mouse_hide() {
     int ax = 2, bx = 0, cx = 0, dx = 0;
     mouse_driver_call(ax, bx, cx, dx);
+}
+
+void Toolkit::apply_mouse_event(const platform::InputEvent& event) {
+    mouse_.row = std::clamp(event.row, 1, platform::screenRows);
+    mouse_.col = std::clamp(event.column, 1, platform::screenColumns);
+    mouse_.left = event.left;
+    mouse_.right = event.right;
 }
 
 void Toolkit::mouse_read(int& row, int& col, bool& left, bool& right) {

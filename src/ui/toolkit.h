@@ -113,7 +113,9 @@ class Toolkit {
 
     // The next key string, "" when none is waiting. Never blocks. Alt down
     // and up events at the head of the input are taken and update the
-    // shift state; a mouse event at the head is left for the mouse read.
+    // shift state. A mouse event at the head is left for the mouse read,
+    // except when the previous key read was not followed by a mouse read:
+    // a loop that reads only keys passes over mouse events.
     std::string keyboard_read();
     // For loops that wait for the user: blocks until input may be there.
     void wait_for_input();
@@ -266,6 +268,7 @@ class Toolkit {
     void put_text(int row, int col, const std::string& text, int attribute);
     void present_if_changed();
     void take_input();
+    void apply_mouse_event(const platform::InputEvent& event);
 
     // mouse.cpp
     void mouse_interrupt(int& ax, int& bx, int& cx, int& dx);
@@ -310,6 +313,11 @@ class Toolkit {
     std::optional<platform::ScreenImage> presented_;
     int textAttribute_ = 0x07;
     bool altDown_ = false;
+    // Key reads since the last mouse read. A loop that reads only keys (the
+    // Esc checks of long operations) would otherwise never get past a mouse
+    // event at the head of the input; from its second read on it passes over
+    // them.
+    int keyReadsWithoutMouseRead_ = 0;
     uint64_t inputTaken_ = 0;
     // Keys and Alt events that arrived while a mouse button was held; the
     // keyboard read hands them out before newer input.
