@@ -501,7 +501,7 @@ class ChannelEditor {
 
     void tabFromField() {
         if (isFrequencyField(currentField_)) takeTextsFromFields();
-        if (currentField_ <= Field::TxInhibit && validateField(app_, currentField_, copy_)) return;
+        if (validateField(app_, currentField_, copy_)) return;
         leaveField();
         takeDefaultButton();
         focusedButton_ = pendingButton_ != 0 ? pendingButton_ : Button::Ok;

@@ -94,11 +94,11 @@ int wrap(int n, int count) {
 }  // namespace
 
 MenuBar::MenuBar(Toolkit& tk) : tk_(tk) {
-    // HOOK
+    tk_.set_menubar_reader([this] { return menubar_read_key(); });
 }
 
 MenuBar::~MenuBar() {
-    // UNHOOK
+    tk_.set_menubar_reader(nullptr);
 }
 
 bool MenuBar::isSeparator(int t, int i) const {
@@ -205,7 +205,8 @@ void MenuBar::menubar_build() {
             it.row = static_cast<int16_t>(row);
             itemAt(t, row - 2).row_item = static_cast<int16_t>(i);
             ++row;
-            r.max_len = static_cast<int16_t>(std::max<size_t>(r.max_len, trimRight(it.text).size()));
+            r.max_len =
+                static_cast<int16_t>(std::max<size_t>(r.max_len, trimRight(it.text).size()));
         }
         if (row > 3) {
             r.drop_right = static_cast<int16_t>(r.drop_left + r.max_len + 3);

@@ -112,7 +112,12 @@ struct Rig {
     int shownAttr(int row, int col) { return console.attribute(row, col); }
     std::string shown(int row, int c1, int c2) { return console.text(row, c1, c2); }
     platform::ScreenImage presented() {
-        tk.keyboard_read();  // a poll presents the screen
+        // A poll presents the screen; a key read goes with a mouse read, as
+        // in the program's loops.
+        tk.keyboard_read();
+        int row, col;
+        bool left, right;
+        tk.mouse_read(row, col, left, right);
         return console.shown();
     }
 
@@ -565,6 +570,23 @@ TEST(MenuBar, SelectionLatchesUntilTheNextChoice) {
     EXPECT_EQ(r.menu.menubar_selection(1), 2);
     EXPECT_EQ(r.menu.menubar_selection(0), 0);
     EXPECT_EQ(r.menu.menubar_selection(1), 0);
+}
+
+TEST(MenuBar, NonModalDialogsReadKeysThroughTheMenuBar) {
+    Rig r;
+    r.tk.window_create(1, 5, 10, 10, 60, 0, 7, 0, 7, 15, 0, 0, 0, 0, 1, "");
+    r.console.pressKey(functionKey(8));
+    r.tk.dialog_wait_event(0, 0, 0, 0);
+    EXPECT_EQ(r.tk.dialog_event_info(0), DialogEvent::Menu);
+    EXPECT_EQ(r.choice(), std::make_pair(3, 3));
+
+    // Modal windows read the keyboard itself: the shortcut is only a key.
+    r.tk.window_create(2, 5, 10, 10, 60, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "");
+    r.console.pressKey(functionKey(8));
+    r.console.pressKey(keyEnter);
+    r.tk.dialog_wait_event(0, 0, 0, 0);
+    EXPECT_EQ(r.tk.dialog_event_info(0), DialogEvent::Enter);
+    EXPECT_EQ(r.menu.menubar_selection(2), 0);
 }
 
 }  // namespace

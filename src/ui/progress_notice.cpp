@@ -20,6 +20,8 @@ int progress_notice_open(Toolkit& tk, const std::string& line1, const std::strin
         tk.window_set_cursor(i + 1, 2);
         tk.window_write_text(4, *texts[i - 1]);
     }
+    // The work that follows may read no input for a while; show it now.
+    tk.present();
     return handle;
 }
 

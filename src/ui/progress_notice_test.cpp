@@ -32,6 +32,8 @@ TEST_F(ProgressNoticeTest, OneLineIsCentredInABoxSizedByTheLine) {
     EXPECT_EQ(row(7, 29, 51), "   Saving data file    ");
     EXPECT_EQ(tk.screen().at(7, 32).attribute, 0x70);
     EXPECT_EQ(row(8, 29, 51), std::string(23, ' '));
+    // The notice is on the terminal before the work behind it starts.
+    EXPECT_EQ(platform::screenText(console.shown(), 7, 32, 47), "Saving data file");
 }
 
 TEST_F(ProgressNoticeTest, ThreeLinesTakeThreeRowsAndTheLongestSetsTheWidth) {

@@ -119,6 +119,9 @@ class Toolkit {
     std::string keyboard_read();
     // For loops that wait for the user: blocks until input may be there.
     void wait_for_input();
+    // Shows the screen now. Every poll does so by itself; this is for a
+    // notice put up before work that reads no input.
+    void present() { present_if_changed(); }
     // How many input events the toolkit has taken so far; a loop whose polls
     // left it unchanged found nothing and should wait.
     uint64_t input_taken() const { return inputTaken_; }
