@@ -1,11 +1,15 @@
 #include "core/application.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/app.h"
+#include "core/common_data_dialog.h"
 #include "core/display_setting.h"
+#include "core/file_list.h"
+#include "core/load_command.h"
+#include "core/print_report.h"
+#include "core/save_command.h"
 #include "editor/channel_editor.h"
 #include "editor/clear_all_channels.h"
 #include "editor/copy_dialog.h"
@@ -111,20 +115,6 @@ void selectPort(App& app, int16_t port) {
     setPortMarks(app);
 }
 
-// Writes display.cfg with the current mode, as the save routine does in its
-// display-setting mode: helpContext 100 during the write, 0 afterwards. A
-// failed write leaves the new mode in force for this run.
-void rememberDisplayMode(App& app) {
-    app.session.helpContext = 100;
-    app.session.ioError = false;
-    std::unique_ptr<platform::FileWriter> writer;
-    platform::FileStatus status = app.files.create(displaySettingName, writer);
-    if (status.ok()) status = writer->write(displaySettingText(app.session.colorDisplay));
-    if (status.ok()) status = writer->commit();
-    if (!status.ok()) app.session.ioError = true;
-    app.session.helpContext = 0;
-}
-
 void showStartUpBox(App& app) {
     const bool colour = app.session.colorDisplay;
     const std::string message =
@@ -138,12 +128,29 @@ void showStartUpBox(App& app) {
     // The first button, or Esc (0: the box has no "Cancel"), keeps the mode.
     if (chosen != 2) return;
     buildScreen(app, colour ? 0 : -1);
-    rememberDisplayMode(app);
+    saveDisplaySetting(app);
 }
 
 bool confirmExit(App& app) {
     return ui::notice_box(app.tk, 1, "   Do you really want to go back to DOS ?|", 8, 18, 11, 62,
                           "OK", "Cancel", "") == 1;
+}
+
+// Reads keys through the menu bar and dispatches every choice until Exit is
+// chosen.
+void runMainLoop(App& app) {
+    ui::MenuBar& menu = *app.menubar;
+    bool exitRequested = false;
+    while (!exitRequested) {
+        const uint64_t taken = app.tk.input_taken();
+        menu.menubar_read_key();
+        while (menu.menubar_selection(2) != 0) {
+            const int title = menu.menubar_selection(0);
+            dispatchMenuChoice(app, title, menu.menubar_selection(1), exitRequested);
+        }
+        // Nothing arrived: sleep until input may be there.
+        if (!exitRequested && app.tk.input_taken() == taken) app.tk.wait_for_input();
+    }
 }
 
 constexpr int choice(int title, int item) {
@@ -199,16 +206,20 @@ void startUp(App& app) {
 }
 
 void dispatchMenuChoice(App& app, int title, int item, bool& exitRequested) {
-    // Commands still to come leave their items doing nothing.
+    // Program and Read stop at the port check until their transfers come.
     switch (choice(title, item)) {
-        case choice(fileMenu, 1):  // Load; the band marks then follow the loaded band
+        case choice(fileMenu, 1):
+            loadDataFile(app);
             setBandMarks(app);
             break;
-        case choice(fileMenu, 2):  // Save
+        case choice(fileMenu, 2):
+            saveDataFile(app);
             break;
-        case choice(fileMenu, 3):  // Delete
+        case choice(fileMenu, 3):
+            deleteDataFile(app);
             break;
-        case choice(fileMenu, 4):  // Print
+        case choice(fileMenu, 4):
+            printReport(app);
             break;
         case choice(fileMenu, 6):
             app.session.helpContext = 1;
@@ -233,7 +244,8 @@ void dispatchMenuChoice(App& app, int title, int item, bool& exitRequested) {
             app.session.currentChannel = 1;
             editor::channelEditor(app);
             break;
-        case choice(dataMenu, 4):  // Common Data
+        case choice(dataMenu, 4):
+            commonDataDialog(app);
             break;
         case choice(transferMenu, 1):
             if (comPortReady(app)) {
@@ -256,29 +268,18 @@ void dispatchMenuChoice(App& app, int title, int item, bool& exitRequested) {
     }
 }
 
-void runMainLoop(App& app) {
-    ui::MenuBar& menu = *app.menubar;
-    bool exitRequested = false;
-    while (!exitRequested) {
-        const uint64_t taken = app.tk.input_taken();
-        menu.menubar_read_key();
-        while (menu.menubar_selection(2) != 0) {
-            const int title = menu.menubar_selection(0);
-            dispatchMenuChoice(app, title, menu.menubar_selection(1), exitRequested);
-        }
-        // Nothing arrived: sleep until input may be there.
-        if (!exitRequested && app.tk.input_taken() == taken) app.tk.wait_for_input();
-    }
-}
-
-void runApplication(App& app) {
-    startUp(app);
+void runUntilExit(App& app) {
     do {
         runMainLoop(app);
     } while (!confirmExit(app));
     app.tk.mouse_hide();
     app.tk.text_colours(15, 0);
     app.tk.text_clear();
+}
+
+void runApplication(App& app) {
+    startUp(app);
+    runUntilExit(app);
 }
 
 }  // namespace core

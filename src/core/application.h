@@ -23,9 +23,9 @@ void startUp(App& app);
 // the monochrome menu colours.
 void buildScreen(App& app, int16_t displayValue);
 
-// One run of the main loop: reads keys through the menu bar and dispatches
-// every choice until Exit is chosen.
-void runMainLoop(App& app);
+// The main loop until Exit is chosen and confirmed; then the screen is
+// cleared in bright white on black.
+void runUntilExit(App& app);
 
 // The command of one menu choice (title, item). Sets exitRequested for Exit.
 void dispatchMenuChoice(App& app, int title, int item, bool& exitRequested);

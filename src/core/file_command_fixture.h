@@ -34,7 +34,6 @@ class RecordingConsole final : public platform::Console {
         }
         return false;
     }
-    void forget() { screens_.clear(); }
 
     const platform::InputEvent* peek() override { return script.peek(); }
     void pop() override { script.pop(); }

@@ -25,4 +25,9 @@ std::optional<Notice> diskConditionNotice(platform::FileCondition condition);
 // Shows the message of `condition` if it has one; tells whether it did.
 bool showDiskCondition(App& app, platform::FileCondition condition);
 
+// Shows a message box with centred lines and one or two buttons; returns the
+// number of the button chosen (0 for Esc without a "Cancel" button).
+int showNotice(App& app, const Notice& notice, const std::string& label1,
+               const std::string& label2 = "");
+
 }  // namespace core

@@ -1,9 +1,19 @@
 #include "core/save_name.h"
 
+#include "core/app.h"
+
 namespace core {
 
+namespace {
+
+Notice invalidFileName() {
+    return {"Invalid file name|", 9, 35, 12, 57};
+}
+
+}  // namespace
+
 SaveNameRule saveNameRule(std::string_view typed) {
-    if (typed.empty()) return {"", Notice{"Invalid file name|", 9, 35, 12, 57}};
+    if (typed.empty()) return {"", invalidFileName()};
     const std::size_t dot = typed.find('.');
     if (dot == std::string_view::npos) {
         if (typed.size() > 8) {
@@ -20,6 +30,39 @@ SaveNameRule saveNameRule(std::string_view typed) {
                            9, 35, 13, 65}};
     }
     return {std::string{typed}, std::nullopt};
+}
+
+int16_t checkSaveName(App& app) {
+    SessionState& session = app.session;
+    SaveNameRule rule = saveNameRule(session.fileName);
+    if (rule.refusal) {
+        showNotice(app, *rule.refusal, "OK");
+        return 1;
+    }
+    session.fileName = rule.fileName;
+
+    // Whether the name is free: only a file that is not there is.
+    session.ioError = false;
+    const platform::FileStatus status = app.files.probe(session.fileName);
+    switch (status.condition) {
+        case platform::FileCondition::NotFound:
+            return 2;
+        case platform::FileCondition::Ok:
+            break;
+        case platform::FileCondition::AccessDenied:
+        case platform::FileCondition::NotReady:
+            showDiskCondition(app, status.condition);
+            session.ioError = true;
+            return 1;
+        default:
+            // A name that cannot be opened at all (a directory of that name,
+            // characters the system refuses) could not be written either.
+            showNotice(app, invalidFileName(), "OK");
+            return 1;
+    }
+    const Notice question{"File " + session.fileName + " already exists.|Overwrite or Abandon ?|",
+                          9, 35, 13, 73};
+    return showNotice(app, question, "Abandon", "Overwrite") == 2 ? 2 : 1;
 }
 
 }  // namespace core

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/file_command_fixture.h"
+#include "ui/keys.h"
+
 namespace core {
 namespace {
 
@@ -46,6 +49,66 @@ TEST(SaveNameRuleTest, RefusedNamesAndTheirBoxes) {
         EXPECT_EQ(rule.refusal->col1, c.col1) << c.typed;
         EXPECT_EQ(rule.refusal->row2, c.row2) << c.typed;
         EXPECT_EQ(rule.refusal->col2, c.col2) << c.typed;
+    }
+}
+
+// The name test on real files: a free name goes on, an existing file asks
+// first.
+TEST(CheckSaveNameTest, TheNameTestOnDisk) {
+    RealFiles disk;
+    disk.dir.write("OLD.DAT", "");
+    const struct {
+        const char* typed;
+        std::vector<std::string> keys;
+        int16_t result;
+        const char* fileName;
+        const char* message;
+    } cases[] = {
+        {"ABCDEFGHIJ.DAT", {}, 2, "ABCDEFGHIJ.DAT", nullptr},
+        {"TEST", {}, 2, "TEST.DAT", nullptr},
+        {"OLD", {ui::keyEnter}, 1, "OLD.DAT", "File OLD.DAT already exists."},
+        {"OLD", {ui::keyEsc}, 1, "OLD.DAT", "Overwrite or Abandon ?"},
+        {"OLD.DAT", {ui::keyTab, ui::keyEnter}, 2, "OLD.DAT", "File OLD.DAT already exists."},
+    };
+    for (const auto& c : cases) {
+        FileCommandFixture f{disk.files};  // each case on a screen of its own
+        for (const std::string& key : c.keys) f.press(key);
+        f.app.session.fileName = c.typed;
+        EXPECT_EQ(checkSaveName(f.app), c.result) << c.typed;
+        EXPECT_EQ(f.app.session.fileName, c.fileName);
+        if (c.message) {
+            EXPECT_TRUE(f.shown(c.message)) << c.typed;
+        } else {
+            EXPECT_FALSE(f.shown("|")) << c.typed;
+            EXPECT_EQ(f.console.script.presentCount(), 0) << c.typed;
+        }
+        EXPECT_TRUE(f.scriptDone()) << c.typed;
+        EXPECT_FALSE(f.app.session.ioError);
+    }
+    EXPECT_EQ(disk.dir.entries(), std::vector<std::string>{"OLD.DAT"}) << "the test writes nothing";
+}
+
+TEST(CheckSaveNameTest, ConditionsOfTheNameTest) {
+    const struct {
+        platform::FileCondition condition;
+        const char* message;
+        bool ioError;
+    } cases[] = {
+        {platform::FileCondition::NotReady, "Disk is not ready", true},
+        {platform::FileCondition::AccessDenied, "Disk is write-protected", true},
+        // A name that cannot be opened at all could not be written either.
+        {platform::FileCondition::Other, "Invalid file name", false},
+    };
+    for (const auto& c : cases) {
+        platform::FakeFileSystem files;
+        FileCommandFixture f{files};
+        files.failNext(platform::FileOperation::Probe, c.condition);
+        f.press(ui::keyEnter);
+        f.app.session.fileName = "TEST";
+        EXPECT_EQ(checkSaveName(f.app), 1) << c.message;
+        EXPECT_TRUE(f.shown(c.message)) << c.message;
+        EXPECT_EQ(f.app.session.ioError, c.ioError) << c.message;
+        EXPECT_TRUE(f.scriptDone());
     }
 }
 
