@@ -202,7 +202,8 @@ TEST_F(TransferSequenceTest, ProgramPromptsThenSendsTheImageAHundredTimesAndPoin
     // empty line.
     EXPECT_EQ(user.placeOf("   1. Turn the ZORVIN radio on."), std::pair(9, 11));
     EXPECT_EQ(user.placeOf("   2. Press Enter to continue."), std::pair(10, 11));
-    EXPECT_TRUE(user.shownInOrder({"2. Press Enter to continue.", "....Programming....",
+    EXPECT_TRUE(user.shownInOrder({"....Checking Programming Data....",
+                                   "2. Press Enter to continue.", "....Programming....",
                                    "Please Wait Approximately 3 Minutes", ledLine1}));
     EXPECT_TRUE(user.shown("< ESC: Abort >"));
     EXPECT_TRUE(user.shown(ledLine2));
@@ -338,7 +339,8 @@ TEST_F(TransferSequenceTest, AFailedCheckShowsWhyAndOpensTheEditorOnTheChannelAt
 
         programSequence(app);
 
-        EXPECT_TRUE(user.shownInOrder({c.message.front(), "CHANNEL DATA"}));
+        EXPECT_TRUE(user.shownInOrder(
+            {"....Checking Programming Data....", c.message.front(), "CHANNEL DATA"}));
         EXPECT_EQ(user.placeOf(c.message.front()).first, c.messageRow);
         for (const std::string& line : c.message) EXPECT_TRUE(user.shown(line)) << line;
         EXPECT_EQ(app.session.currentChannel, c.channelAtFault);

@@ -77,11 +77,6 @@ bool readRadioDialog(core::App& app, SerialLine& line) {
     for (;;) {
         app.progressNotice =
             openNotice(app, "....Reading....", "Please Wait Approximately 5 sec.", "");
-        // The toolkit brings the terminal up to date when the input is looked
-        // at, and the wait for the radio looks at nothing for up to half a
-        // minute: one look shows the notice. A key typed ahead of the Read is
-        // dropped, as the Esc checks of Program drop theirs.
-        tk.keyboard_read();
         const ReadOutcome outcome = readRadio(app.radio, app.session, line, {});
         tk.window_destroy(app.progressNotice);
         if (outcome == ReadOutcome::Received) {
