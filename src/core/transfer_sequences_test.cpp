@@ -1,0 +1,459 @@
+#include "core/transfer_sequences.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/app.h"
+#include "core/application.h"
+#include "core/data_file.h"
+#include "link/radio_image.h"
+#include "link/serial.h"
+#include "link/simulated_port.h"
+#include "link/transfer_test_data.h"
+#include "link/wire_form.h"
+#include "link/wriread.h"
+#include "platform/clock.h"
+#include "platform/fake_file_system.h"
+#include "platform/fake_printer.h"
+#include "platform/fake_serial_port.h"
+#include "platform/headless_console.h"
+#include "ui/keys.h"
+#include "ui/menu.h"
+#include "ui/toolkit.h"
+
+namespace core {
+namespace {
+
+using platform::Nanoseconds;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+// The user at the keyboard, on the virtual clock: each key arrives at its
+// time, and a wait for input with nothing due moves the clock on to the next
+// key. Every screen presented is kept with the time it was presented.
+class UserOnTheClock final : public platform::Console {
+  public:
+    explicit UserOnTheClock(platform::VirtualClock& clock) : clock_(clock) {}
+
+    // Keys must be given in the order of their times.
+    void press(const std::string& key, Nanoseconds at) { keys_.push_back({at, key}); }
+
+    // The index of the first screen from `from` on with `text` on one row,
+    // or -1.
+    int screenWith(const std::string& text, int from = 0) const {
+        for (int i = std::max(from, 0); i < static_cast<int>(screens_.size()); ++i) {
+            for (int r = 1; r <= platform::screenRows; ++r) {
+                if (platform::screenText(screens_[i], r, 1, platform::screenColumns).find(text) !=
+                    std::string::npos)
+                    return i;
+            }
+        }
+        return -1;
+    }
+    bool shown(const std::string& text) const { return screenWith(text) >= 0; }
+    // Where the first screen showing `text` has it: row and column, or 0, 0.
+    std::pair<int, int> placeOf(const std::string& text) const {
+        const int i = screenWith(text);
+        for (int r = 1; i >= 0 && r <= platform::screenRows; ++r) {
+            const size_t at =
+                platform::screenText(screens_[i], r, 1, platform::screenColumns).find(text);
+            if (at != std::string::npos) return {r, static_cast<int>(at) + 1};
+        }
+        return {0, 0};
+    }
+    // Whether the texts appeared in this order, each on the screen of the
+    // one before or a later one.
+    bool shownInOrder(const std::vector<std::string>& texts) const {
+        int at = 0;
+        for (const std::string& t : texts) {
+            at = screenWith(t, at);
+            if (at < 0) return false;
+        }
+        return true;
+    }
+    Nanoseconds shownAt(int screen) const { return times_.at(screen); }
+    void forget() {
+        screens_.clear();
+        times_.clear();
+    }
+    bool allKeysTaken() const { return keys_.empty() && script.scriptDone(); }
+
+    const platform::InputEvent* peek() override {
+        release();
+        return script.peek();
+    }
+    void pop() override { script.pop(); }
+    void waitForInput() override {
+        release();
+        if (script.scriptDone() && !keys_.empty()) {
+            clock_.sleepUntil(keys_.front().at);
+            release();
+        }
+        script.waitForInput();
+    }
+    void present(const platform::ScreenImage& image) override {
+        screens_.push_back(image);
+        times_.push_back(clock_.now());
+        script.present(image);
+    }
+    void bell() override { script.bell(); }
+    void tone(int hertz, int ms) override { script.tone(hertz, ms); }
+    bool mouseAvailable() override { return script.mouseAvailable(); }
+
+    platform::HeadlessConsole script;
+
+  private:
+    void release() {
+        while (!keys_.empty() && keys_.front().at <= clock_.now()) {
+            script.pressKey(keys_.front().key);
+            keys_.pop_front();
+        }
+    }
+
+    struct TimedKey {
+        Nanoseconds at;
+        std::string key;
+    };
+    platform::VirtualClock& clock_;
+    std::deque<TimedKey> keys_;
+    std::vector<platform::ScreenImage> screens_;
+    std::vector<Nanoseconds> times_;
+};
+
+// The port that a sequence opens and closes again, in front of a fake port
+// that outlives it for the test to look at.
+class PortInFront final : public platform::SerialPort {
+  public:
+    explicit PortInFront(platform::SerialPort& behind) : behind_(behind) {}
+    bool writeByte(uint8_t byte) override { return behind_.writeByte(byte); }
+    platform::ReadResult readByte(Nanoseconds deadline) override {
+        return behind_.readByte(deadline);
+    }
+    void discardInput() override { behind_.discardInput(); }
+    bool isPseudoTerminal() const override { return behind_.isPseudoTerminal(); }
+    const std::string& error() const override { return behind_.error(); }
+
+  private:
+    platform::SerialPort& behind_;
+};
+
+// The full-screen program's state on the main screen, COM1 chosen, with a
+// fake port on COM1's device and the simulated radio behind the device "sim".
+class TransferSequenceTest : public ::testing::Test {
+  protected:
+    TransferSequenceTest() {
+        resetRadioData(app.radio, app.session);
+        app.settings.com1Device = "/dev/ttyUSB0";
+        app.session.comPortsPresent = 1;
+        app.session.comPort = 1;
+        buildScreen(app, -1);
+    }
+
+    // The port that the next open of a system device gives.
+    platform::FakeSerialPort& radioOnCom1() {
+        radios.emplace_back(clock);
+        ports.next = std::make_unique<PortInFront>(radios.back());
+        return radios.back();
+    }
+
+    void press(const std::string& key, Nanoseconds at) { user.press(key, at); }
+    int16_t bandMark(int item) const { return menubar.item(2, item).state; }
+
+    // A data set unlike the one programmed, to show what a Read changes.
+    static RadioData otherData() {
+        RadioData other;
+        other.band = Band::Vhf;
+        other.channel(2).rxFrequency = 150.0;
+        other.common.batterySaveOnMs = 500;
+        return other;
+    }
+
+    platform::VirtualClock clock;
+    UserOnTheClock user{clock};
+    ui::Toolkit tk{user};
+    ui::MenuBar menubar{tk};
+    platform::FakeFileSystem files;
+    platform::FakePrinter printer;
+    platform::FakeSerialPorts ports;
+    std::deque<platform::FakeSerialPort> radios;
+    radiolink::PortsWithSimulatedRadio withSim{ports, clock, radiolink::blankRadioMemory()};
+    App app{{}, {}, 0, {}, tk, clock, files, printer, withSim, &menubar};
+};
+
+constexpr const char* ledLine1 = "If the LED is blinking, programming was successful.";
+constexpr const char* ledLine2 = "If the LED is not blinking, programming has failed.";
+
+TEST_F(TransferSequenceTest, ProgramPromptsThenSendsTheImageAHundredTimesAndPointsAtTheLed) {
+    app.radio = radiolink::transferTestData();
+    app.radio.referenceFrequency = 0;  // the check finds it
+    const std::string before = dataFileText(app.radio);
+    platform::FakeSerialPort& port = radioOnCom1();
+    press(ui::keyEnter, {});            // OK on the prompt
+    press(ui::keyEnter, seconds(400));  // OK on the closing message
+
+    programSequence(app);
+
+    EXPECT_EQ(ports.opened, std::vector<std::string>{"/dev/ttyUSB0"});
+    // Left-aligned in the box of rows 8 to 14, columns 11 to 63, after an
+    // empty line.
+    EXPECT_EQ(user.placeOf("   1. Turn the ZORVIN radio on."), std::pair(9, 11));
+    EXPECT_EQ(user.placeOf("   2. Press Enter to continue."), std::pair(10, 11));
+    EXPECT_TRUE(user.shownInOrder({"....Checking Programming Data....",
+                                   "2. Press Enter to continue.", "....Programming....",
+                                   "Please Wait Approximately 3 Minutes", ledLine1}));
+    EXPECT_TRUE(user.shown("< ESC: Abort >"));
+    EXPECT_TRUE(user.shown(ledLine2));
+    const radiolink::WireStream wire =
+        radiolink::encodeImageForWire(radiolink::buildRadioImage(radiolink::transferTestData()));
+    ASSERT_EQ(port.written().size(), wire.size() * radiolink::programPasses);
+    for (size_t i = 0; i < port.written().size(); ++i)
+        ASSERT_EQ(port.written()[i].byte, wire[i % wire.size()]) << "byte " << i;
+    EXPECT_EQ(user.script.bells(), 1);
+    EXPECT_EQ(dataFileText(app.radio), before);
+    EXPECT_EQ(app.radio.referenceFrequency, 6.25);
+    EXPECT_EQ(tk.current_window(), 0);
+    EXPECT_TRUE(user.allKeysTaken());
+}
+
+TEST_F(TransferSequenceTest, EscDuringTheFirstBlockCompletesItAndSendsNothingMore) {
+    app.radio = radiolink::transferTestData();
+    platform::FakeSerialPort& port = radioOnCom1();
+    press(ui::keyEnter, {});
+    press(ui::keyEsc, milliseconds(20));  // four bytes into the first block
+    press(ui::keyEnter, seconds(1));
+
+    programSequence(app);
+
+    EXPECT_EQ(port.written().size(), static_cast<size_t>(radiolink::wireBlockSize));
+    EXPECT_TRUE(user.shownInOrder({"....Programming....", ledLine1}));
+    EXPECT_EQ(user.script.bells(), 1);
+    EXPECT_TRUE(user.allKeysTaken());
+}
+
+TEST_F(TransferSequenceTest, CancellingThePromptSendsNothing) {
+    for (const std::string& key : {ui::keyEsc, ui::keyTab + ui::keyEnter}) {
+        app.radio = radiolink::transferTestData();
+        platform::FakeSerialPort& port = radioOnCom1();
+        for (char c : key) press(std::string(1, c), clock.now());
+
+        programSequence(app);
+
+        EXPECT_TRUE(port.written().empty());
+        EXPECT_FALSE(user.shown("....Programming...."));
+        EXPECT_EQ(user.script.bells(), 0);
+        EXPECT_TRUE(user.allKeysTaken());
+    }
+}
+
+TEST_F(TransferSequenceTest, ADeviceThatFailsWhileSendingIsReportedAsAFailure) {
+    app.radio = radiolink::transferTestData();
+    platform::FakeSerialPort& port = radioOnCom1();
+    port.failWritesAfter(100);
+    press(ui::keyEnter, {});
+    press(ui::keyEnter, seconds(5));
+
+    programSequence(app);
+
+    EXPECT_EQ(port.written().size(), 100u);
+    EXPECT_TRUE(user.shownInOrder({"....Programming....", "Programming has failed."}));
+    EXPECT_TRUE(user.shown("fake port is no longer connected"));
+    EXPECT_FALSE(user.shown(ledLine1));
+    EXPECT_TRUE(user.allKeysTaken());
+}
+
+TEST_F(TransferSequenceTest, APortThatCannotBeOpenedIsReportedBeforeThePrompt) {
+    app.radio = radiolink::transferTestData();
+    app.settings.com1Device =
+        "/dev/serial/by-id/usb-Example_Serial_Adapter_A1B2C3D4E5F6G7H8-if00-port0";
+    press(ui::keyEnter, {});
+
+    programSequence(app);
+
+    EXPECT_TRUE(user.shown("The COM port cannot be used."));
+    // The reason names the device; a path longer than the box is cut into
+    // lines rather than lost past the frame.
+    EXPECT_TRUE(user.shown("/dev/serial/by-id/usb-Example_Serial_Adapter_A1B2C3D4E"));
+    EXPECT_TRUE(user.shown("5F6G7H8-if00-port0 cannot be opened"));
+    EXPECT_FALSE(user.shown("Turn the ZORVIN radio on."));
+    EXPECT_TRUE(user.allKeysTaken());
+}
+
+TEST_F(TransferSequenceTest, AFailedCheckShowsWhyAndOpensTheEditorOnTheChannelAtFault) {
+    const struct {
+        const char* name;
+        int16_t band;
+        int channel;  // the channel given the frequencies below
+        double rx, tx;
+        std::vector<std::string> message;
+        int messageRow;
+        int16_t channelAtFault;
+    } cases[] = {
+        {"no channel programmed",
+         Band::Uhf,
+         3,
+         0,
+         450.0,
+         {"At least one channel must be programmed"},
+         10,
+         1},
+        {"no common step",
+         Band::Uhf,
+         3,
+         450.0025,
+         0,
+         {"INVALID frequency", "Common Reference Frequency could not be found"},
+         10,
+         3},
+        {"receive outside the band",
+         Band::Vhf,
+         2,
+         450.0,
+         0,
+         {"RX frequency is out of range [136-175] MHz"},
+         8,
+         2},
+        {"transmit outside the band",
+         Band::Uhf,
+         4,
+         450.0,
+         512.0125,
+         {"TX frequency is out of range [402-512] MHz"},
+         10,
+         4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        user.forget();
+        resetRadioData(app.radio, app.session);
+        app.radio.band = c.band;
+        app.radio.referenceFrequency = 5.0;
+        app.radio.channel(c.channel).rxFrequency = c.rx;
+        app.radio.channel(c.channel).txFrequency = c.tx;
+        app.session.currentChannel = 5;
+        press(ui::keyEnter, clock.now());  // OK on the message
+        press(ui::keyEsc, clock.now());    // closes the editor
+
+        programSequence(app);
+
+        EXPECT_TRUE(user.shownInOrder(
+            {"....Checking Programming Data....", c.message.front(), "CHANNEL DATA"}));
+        EXPECT_EQ(user.placeOf(c.message.front()).first, c.messageRow);
+        for (const std::string& line : c.message) EXPECT_TRUE(user.shown(line)) << line;
+        EXPECT_EQ(app.session.currentChannel, c.channelAtFault);
+        // The editor's heading line: "CHANNEL" and the channel shown.
+        EXPECT_EQ(user.placeOf("CHANNEL " + std::to_string(c.channelAtFault) + " "),
+                  std::pair(5, 5));
+        // Only a found step is left behind; "no channel" leaves it alone.
+        EXPECT_EQ(app.radio.referenceFrequency, c.channelAtFault == 1 ? 5.0 : 0.0);
+        EXPECT_TRUE(ports.opened.empty());
+        EXPECT_TRUE(user.allKeysTaken());
+    }
+}
+
+TEST_F(TransferSequenceTest, ReadTakesTheRadiosDataAndTheBandMarksFollow) {
+    const RadioData radio = radiolink::transferTestData();
+    const radiolink::WireStream wire =
+        radiolink::encodeImageForWire(radiolink::buildRadioImage(radio));
+    platform::FakeSerialPort& port = radioOnCom1();
+    port.arrive(seconds(2), radiolink::bytePause(clock), {wire.begin(), wire.end()});
+    app.radio = otherData();
+    setBandMarks(app);
+    app.session.currentChannel = 4;
+    press(ui::keyEnter, {});
+
+    readSequence(app);
+
+    // Left-aligned in the box of rows 7 to 14, columns 15 to 65.
+    EXPECT_EQ(user.placeOf("   1. Press the Monitor button of the"), std::pair(7, 15));
+    EXPECT_EQ(user.placeOf("      ZORVIN radio to its down position."), std::pair(8, 15));
+    EXPECT_EQ(user.placeOf("   2. Turn the ZORVIN radio on."), std::pair(9, 15));
+    EXPECT_EQ(user.placeOf("   3. Press Enter to continue."), std::pair(10, 15));
+    EXPECT_TRUE(user.shownInOrder(
+        {"3. Press Enter to continue.", "....Reading....", "Please Wait Approximately 5 sec."}));
+    EXPECT_EQ(dataFileText(app.radio), dataFileText(radio));
+    EXPECT_EQ(app.session.currentChannel, 1);
+    EXPECT_EQ(bandMark(1), 2);  // UHF checked
+    EXPECT_EQ(bandMark(2), 1);
+    EXPECT_EQ(user.script.bells(), 1);
+    EXPECT_EQ(tk.current_window(), 0);
+    EXPECT_TRUE(port.written().empty());  // the radio speaks, the program listens
+    EXPECT_TRUE(user.allKeysTaken());
+}
+
+TEST_F(TransferSequenceTest, ASilentRadioGivesCommunicationFailedAndRetryWaitsAgain) {
+    radioOnCom1();
+    app.radio = otherData();
+    setBandMarks(app);
+    const std::string before = dataFileText(app.radio);
+    press(ui::keyEnter, {});           // OK on the prompt
+    press(ui::keyEnter, seconds(30));  // Retry, after the first wait gave up
+    press(ui::keyEsc, seconds(60));    // Cancel, after the second
+
+    readSequence(app);
+
+    EXPECT_TRUE(user.shownInOrder(
+        {"....Reading....", "Communication failed", "....Reading....", "Communication failed"}));
+    // Each wait gives up after 501 tick changes, the second one counted from
+    // the Retry.
+    const Nanoseconds tick = clock.tickLength();
+    const int first = user.screenWith("Communication failed");
+    const int second =
+        user.screenWith("Communication failed", user.screenWith("....Reading....", first));
+    ASSERT_GT(second, first);
+    EXPECT_EQ(user.shownAt(first) / tick, 501);
+    EXPECT_EQ(user.shownAt(second) / tick, seconds(30) / tick + 501);
+    EXPECT_EQ(dataFileText(app.radio), before);
+    EXPECT_EQ(bandMark(2), 2);  // VHF stays checked
+    EXPECT_EQ(user.script.bells(), 0);
+    EXPECT_TRUE(user.allKeysTaken());
+}
+
+TEST_F(TransferSequenceTest, ARadioThatStallsAfterTheStartEndsTheReadAsAFailure) {
+    platform::FakeSerialPort& port = radioOnCom1();
+    port.arrive(seconds(2), radiolink::bytePause(clock), {0x10, 0x20, 0x30});
+    app.radio = otherData();
+    app.session.currentChannel = 4;
+    const std::string before = dataFileText(app.radio);
+    press(ui::keyEnter, {});
+    press(ui::keyEsc, seconds(20));  // Cancel on "Communication failed"
+
+    readSequence(app);
+
+    EXPECT_TRUE(user.shownInOrder({"....Reading....", "Communication failed"}));
+    // One byte time-out after the start, not one for every byte missing.
+    const Nanoseconds tick = clock.tickLength();
+    const Nanoseconds startReceived = seconds(2) + radiolink::bytePause(clock) * 2;
+    EXPECT_EQ(user.shownAt(user.screenWith("Communication failed")) / tick,
+              startReceived / tick + 101);
+    EXPECT_EQ(dataFileText(app.radio), before);
+    EXPECT_EQ(app.session.currentChannel, 4);
+    EXPECT_TRUE(user.allKeysTaken());
+}
+
+TEST_F(TransferSequenceTest, TheSimulatedRadioTakesAProgramAndGivesItBackToARead) {
+    app.settings.com1Device = "sim";
+    app.radio = radiolink::transferTestData();
+    const std::string programmed = dataFileText(app.radio);
+    press(ui::keyEnter, {});           // the Program prompt
+    press(ui::keyEsc, seconds(10));    // enough passes for the radio
+    press(ui::keyEnter, seconds(11));  // the LED message
+    programSequence(app);
+    EXPECT_EQ(withSim.radio().memory(), radiolink::buildRadioImage(radiolink::transferTestData()));
+
+    app.radio = otherData();
+    setBandMarks(app);
+    press(ui::keyEnter, seconds(20));  // the Read prompt
+    readSequence(app);
+
+    EXPECT_EQ(dataFileText(app.radio), programmed);
+    EXPECT_EQ(bandMark(1), 2);
+    EXPECT_TRUE(ports.opened.empty());  // "sim" never reaches the system's ports
+    EXPECT_TRUE(user.allKeysTaken());
+}
+
+}  // namespace
+}  // namespace core

@@ -1,0 +1,100 @@
+#include "link/transfer_dialogs.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "link/wriread.h"
+#include "ui/keys.h"
+#include "ui/notice.h"
+#include "ui/progress_notice.h"
+#include "ui/toolkit.h"
+
+namespace radiolink {
+namespace {
+
+// The box of a serial failure: interior columns 12 to 67 (56 wide), its
+// lines centred with a blank column at either side.
+constexpr int failureBoxLeft = 12;
+constexpr int failureBoxRight = 67;
+constexpr size_t failureLineWidth = failureBoxRight - failureBoxLeft - 1;
+
+// The text in lines of at most width characters, broken at blanks; a word
+// longer than a line (a long device path) is cut.
+std::vector<std::string> wrapText(const std::string& text, size_t width) {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const size_t end = text.find(' ', pos);
+        std::string word =
+            text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+        pos = end == std::string::npos ? text.size() : end + 1;
+        while (word.size() > width) {
+            if (!line.empty()) lines.push_back(std::move(line));
+            line.clear();
+            lines.push_back(word.substr(0, width));
+            word.erase(0, width);
+        }
+        if (word.empty()) continue;
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            lines.push_back(std::move(line));
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+int16_t openNotice(core::App& app, const std::string& line1, const std::string& line2,
+                   const std::string& line3) {
+    return static_cast<int16_t>(ui::progress_notice_open(app.tk, line1, line2, line3));
+}
+
+}  // namespace
+
+void programRadioDialog(core::App& app, SerialLine& line) {
+    ui::Toolkit& tk = app.tk;
+    app.progressNotice = openNotice(app, "....Programming....",
+                                    "Please Wait Approximately 3 Minutes", "< ESC: Abort >");
+    TransferHooks hooks;
+    hooks.escPressed = [&tk] { return tk.keyboard_read() == ui::keyEsc; };
+    const ProgramOutcome outcome = programRadio(app.radio, line, hooks);
+    tk.window_destroy(app.progressNotice);
+    tk.beep();
+    if (outcome == ProgramOutcome::DeviceFailed) {
+        serialFailureBox(app, "Programming has failed.", line.error);
+        return;
+    }
+    ui::notice_box(tk, 4,
+                   "If the LED is blinking, programming was successful.|"
+                   "If the LED is not blinking, programming has failed.|",
+                   6, 12, 10, 67, "OK", "", "");
+}
+
+bool readRadioDialog(core::App& app, SerialLine& line) {
+    ui::Toolkit& tk = app.tk;
+    for (;;) {
+        app.progressNotice =
+            openNotice(app, "....Reading....", "Please Wait Approximately 5 sec.", "");
+        const ReadOutcome outcome = readRadio(app.radio, app.session, line, {});
+        tk.window_destroy(app.progressNotice);
+        if (outcome == ReadOutcome::Received) {
+            tk.beep();
+            return true;
+        }
+        if (ui::notice_box(tk, 4, "Communication failed", 6, 28, 9, 62, "Retry", "Cancel", "") != 1)
+            return false;
+    }
+}
+
+void serialFailureBox(core::App& app, const std::string& heading, const std::string& reason) {
+    std::string message = heading + "|";
+    const std::vector<std::string> lines = wrapText(reason, failureLineWidth);
+    for (const std::string& l : lines) message += l + "|";
+    // The lines, an empty line, the rule and the button row.
+    const int rows = static_cast<int>(lines.size()) + 4;
+    ui::notice_box(app.tk, 4, message, 6, failureBoxLeft, 5 + rows, failureBoxRight, "OK", "", "");
+}
+
+}  // namespace radiolink
