@@ -10,6 +10,7 @@
 #include "core/load_command.h"
 #include "core/print_report.h"
 #include "core/save_command.h"
+#include "core/transfer_sequences.h"
 #include "editor/channel_editor.h"
 #include "editor/clear_all_channels.h"
 #include "editor/copy_dialog.h"
@@ -248,14 +249,10 @@ void dispatchMenuChoice(App& app, int title, int item, bool& exitRequested) {
             commonDataDialog(app);
             break;
         case choice(transferMenu, 1):
-            if (comPortReady(app)) {
-                // Program: the programming data check, the prompt and the transfer.
-            }
+            if (comPortReady(app)) programSequence(app);
             break;
         case choice(transferMenu, 2):
-            if (comPortReady(app)) {
-                // Read: the prompt and the transfer, then the band marks of the band read.
-            }
+            if (comPortReady(app)) readSequence(app);
             break;
         case choice(portMenu, 1):
             selectPort(app, 1);
