@@ -1,6 +1,8 @@
 // Program and Read over a real pseudo-terminal pair, the simulated radio on the
-// controlling side and the driver on the other, on a clock of 5 ms ticks so
-// that the time-outs pass quickly.
+// controlling side and the driver on the other, on a clock of 20 ms ticks so
+// that the time-outs pass quickly. The simulated radio takes a pause of more
+// than a tick as the end of a stream, so the tick leaves room for a loaded
+// machine's scheduling delays.
 
 #include <gtest/gtest.h>
 
@@ -45,7 +47,7 @@ class SerialLinkTest : public ::testing::Test {
 
     void openLine() { ASSERT_TRUE(serialInit(line, ports, pty->slavePath())) << line.error; }
 
-    platform::MonotonicClock clock{std::chrono::milliseconds(5)};
+    platform::MonotonicClock clock{std::chrono::milliseconds(20)};
     platform::TermiosSerialPorts ports{clock};
     std::unique_ptr<platform::PseudoTerminal> pty;
     SerialLine line{clock};
