@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/headless_console.h"
 #include "ui/keys.h"
 #include "ui/toolkit.h"
@@ -342,6 +344,28 @@ TEST(DialogWindowTest, NonModalWindowReadsThroughTheMenuBarAndSeesOtherWindows) 
     console.click(7, 29);  // the close box of window 2
     tk.dialog_wait_event(0, 0, 0, 0);
     EXPECT_EQ(tk.dialog_event_info(0), DialogEvent::CloseBox);
+}
+
+TEST_F(DialogTest, ExtremeCoordinatesAndStatesAreHarmless) {
+    const platform::ScreenImage before = tk.screen();
+    for (int v : {INT_MIN, INT_MAX}) {
+        for (int kind = ButtonKind::Command; kind <= ButtonKind::HorizontalScrollBar; ++kind) {
+            tk.button_create(3, 1, "far", v, v, v, v, kind);
+            tk.button_set_state(3, v);
+            tk.button_toggle(3);
+            tk.button_remove(3);
+        }
+        tk.field_create(3, "far", v, v, 0, 0, 3, 3);
+        tk.field_remove(3);
+        tk.mouse_confine(v, v, v, v);
+    }
+    EXPECT_EQ(tk.screen().cells, before.cells);
+    // A field of any width: the loop edits exactly that many characters.
+    tk.field_create(3, "12", 3, 5, 0, 0, INT_MAX, INT_MAX);
+    console.typeText("7");
+    console.pressKey(keyEnter);
+    EXPECT_EQ(wait(0, 3, FieldKind::Decimal, INT_MIN), DialogEvent::Enter);
+    EXPECT_EQ(tk.field_text(3), "72" + std::string(32765, ' '));
 }
 
 TEST(DialogWindowTest, ResizableWindowRefusesButtonsAndFields) {

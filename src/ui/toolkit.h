@@ -10,6 +10,7 @@
 // cell. Handles are small integers; invalid coordinates or handles make an
 // operation do nothing.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -262,6 +263,10 @@ class Toolkit {
         int pressedButton = 0;  // command button showing the pressed look
         int pressedPrevious = 0;
     };
+
+    // Arguments are 16-bit values: anything beyond counts as the nearest one,
+    // so that arithmetic on coordinates never overflows.
+    static int int16(int v) { return std::clamp(v, -32768, 32767); }
 
     // general.cpp
     static int attribute_of(int fore, int back) { return (back & 15) * 16 + (fore & 15); }

@@ -225,8 +225,8 @@ int Toolkit::window_height(int handle) const {
 void Toolkit::window_set_cursor(int row, int col) {
     WindowRecord* w = current_record();
     if (!w) return;
-    w->print_row = row;
-    w->print_col = col;
+    w->print_row = int16(row);
+    w->print_col = int16(col);
 }
 
 void Toolkit::window_set_text_colours(int fore, int back) {
@@ -344,6 +344,10 @@ void Toolkit::window_draw_rule(int row) {
 void Toolkit::window_draw_box(int row1, int col1, int row2, int col2) {
     const WindowRecord* w = current_record();
     if (!w) return;
+    row1 = int16(row1);
+    col1 = int16(col1);
+    row2 = int16(row2);
+    col2 = int16(col2);
     draw_frame_box(w->row1 + row1 - 1, w->col1 + col1 - 1, w->row1 + row2 - 1, w->col1 + col2 - 1,
                    w->fill_fore, w->fill_back, "", false);
 }
