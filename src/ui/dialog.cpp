@@ -139,7 +139,9 @@ void Toolkit::button_draw(const ButtonRecord& b) {
             const int track = b.col2 - b.col1 - 1;
             put_text(row, col, "\x1B" + std::string(std::max(track, 0), '\xB0') + "\x1A",
                      scrollBarAttribute);
-            put_text(row, col + b.state, "\xDB", scrollBarAttribute);
+            // A state off the track shows no thumb.
+            if (b.state >= 1 && b.state <= track)
+                put_text(row, col + b.state, "\xDB", scrollBarAttribute);
             break;
         }
         default:
@@ -232,11 +234,8 @@ void Toolkit::button_set_state(int handle, int state) {
             if (state >= 1 && state <= 2) b->state = state;
             break;
         case ButtonKind::VerticalScrollBar:
-            // The thumb stays on its track.
-            b->state = std::max(1, std::min(state, b->row2 - b->row1 - 1));
-            break;
         case ButtonKind::HorizontalScrollBar:
-            b->state = std::max(1, std::min(state, b->col2 - b->col1 - 1));
+            b->state = state;
             break;
         default:
             break;

@@ -78,6 +78,31 @@ TEST_F(DialogTest, CheckBoxOptionAndScrollBars) {
     EXPECT_EQ(tk.button_state(3), 0);
 }
 
+TEST_F(DialogTest, ScrollBarTakesAnyStateAndShowsAThumbOnlyOnItsTrack) {
+    tk.button_create(5, 1, "", 1, 40, 5, 40, ButtonKind::VerticalScrollBar);    // rows 5-9
+    tk.button_create(6, 1, "", 11, 1, 11, 6, ButtonKind::HorizontalScrollBar);  // columns 10-15
+    const auto column = [&] {
+        std::string bar;
+        for (int r = 5; r <= 10; ++r) bar += static_cast<char>(tk.screen().at(r, 49).character);
+        return bar;
+    };
+    struct Case {
+        int handle, state;
+        std::string drawn;
+    } cases[] = {
+        {5, 2, "\x18\xB0\xDB\xB0\x19 "},     {5, 0, "\x18\xB0\xB0\xB0\x19 "},
+        {5, 4, "\x18\xB0\xB0\xB0\x19 "},     {5, 9, "\x18\xB0\xB0\xB0\x19 "},
+        {6, 4, "\x1B\xB0\xB0\xB0\xDB\x1A "}, {6, 0, "\x1B\xB0\xB0\xB0\xB0\x1A "},
+        {6, 5, "\x1B\xB0\xB0\xB0\xB0\x1A "}, {6, 40, "\x1B\xB0\xB0\xB0\xB0\x1A "},
+    };
+    for (const Case& c : cases) {
+        tk.button_set_state(c.handle, c.state);
+        EXPECT_EQ(tk.button_state(c.handle), c.state);
+        EXPECT_EQ(c.handle == 5 ? column() : row(15, 10, 16), c.drawn) << c.state;
+    }
+    EXPECT_EQ(row(15, 17, 60), std::string(44, ' '));
+}
+
 TEST_F(DialogTest, PressDraggedOffAndReleasedElsewhereGivesNoEvent) {
     console.mouse(14, 15, true);
     console.mouse(14, 17, true);
