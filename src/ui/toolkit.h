@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/console.h"
@@ -290,7 +291,7 @@ class Toolkit {
     void title_draw(const WindowRecord& w);
     void new_line(WindowRecord& w);
     void write_run(const WindowRecord& w, const std::string& text);
-    void write_wrapped(WindowRecord& w, int mode, std::string text, bool atSpaces);
+    void write_wrapped(WindowRecord& w, int mode, std::string_view text, bool atSpaces);
 
     // dialog.cpp
     ButtonRecord* find_button(int handle);

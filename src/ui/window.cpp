@@ -256,7 +256,7 @@ void Toolkit::write_run(const WindowRecord& w, const std::string& text) {
 
 // Modes 2 and 3 (negative: the line does not advance at the end): the text
 // goes on over as many lines as it needs, broken anywhere or at spaces.
-void Toolkit::write_wrapped(WindowRecord& w, int mode, std::string text, bool atSpaces) {
+void Toolkit::write_wrapped(WindowRecord& w, int mode, std::string_view text, bool atSpaces) {
     const int width = w.col2 - w.col1 + 1;
     while (!text.empty()) {
         const size_t room = std::max(width - w.print_col + 1, 0);
@@ -264,23 +264,20 @@ void Toolkit::write_wrapped(WindowRecord& w, int mode, std::string text, bool at
             size_t n = room;
             if (atSpaces) {
                 const size_t space = text.substr(0, room).rfind(' ');
-                if (space != std::string::npos) n = space + 1;
+                if (space != std::string_view::npos) n = space + 1;
             }
-            write_run(w, text.substr(0, n));
-            text.erase(0, n);
-            if (atSpaces) {
-                const size_t start = text.find_first_not_of(' ');
-                text = start == std::string::npos ? "" : text.substr(start);
-            }
+            write_run(w, std::string(text.substr(0, n)));
+            text.remove_prefix(n);
+            if (atSpaces) text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
             w.print_col = 1;
             new_line(w);
         } else {
-            write_run(w, text);
+            write_run(w, std::string(text));
             if (mode < 0)
                 w.print_col = std::min(w.print_col + static_cast<int>(text.size()), width + 1);
             else
                 new_line(w);
-            text.clear();
+            text = {};
         }
     }
 }

@@ -193,6 +193,18 @@ TEST_F(WindowTest, ModeThreeBreaksAtSpaces) {
     EXPECT_EQ(row(9, 10, 15), "GHIJ  ");
 }
 
+TEST_F(WindowTest, LongTextWrapsThroughToItsEnd) {
+    open(1, 5, 10, 6, 15);  // 2 rows of 6 columns
+    std::string text;
+    for (int i = 10000; i < 30000; ++i) text += std::to_string(i) + " ";
+    tk.window_write_text(-3, text);  // each number and its blank fill one line
+    EXPECT_EQ(row(5, 10, 15), "29998 ");
+    EXPECT_EQ(row(6, 10, 15), "29999 ");
+    tk.window_write_text(-2, std::string(60001, 'x') + "END");  // from column 7: a new line first
+    EXPECT_EQ(row(5, 10, 15), "xxxxxx");
+    EXPECT_EQ(row(6, 10, 15), "xEND  ");
+}
+
 TEST_F(WindowTest, PrintPositionAfterEachMode) {
     open(1, 5, 10, 12, 19);  // 10 columns
     tk.window_set_cursor(1, 3);
