@@ -139,7 +139,9 @@ void Toolkit::button_draw(const ButtonRecord& b) {
             const int track = b.col2 - b.col1 - 1;
             put_text(row, col, "\x1B" + std::string(std::max(track, 0), '\xB0') + "\x1A",
                      scrollBarAttribute);
-            put_text(row, col + b.state, "\xDB", scrollBarAttribute);
+            // A state off the track shows no thumb.
+            if (b.state >= 1 && b.state <= track)
+                put_text(row, col + b.state, "\xDB", scrollBarAttribute);
             break;
         }
         default:
@@ -183,6 +185,11 @@ void Toolkit::button_create(int handle, int state, const std::string& label, int
         program_stop(message);
         return;
     }
+    state = int16(state);
+    row1 = int16(row1);
+    col1 = int16(col1);
+    row2 = int16(row2);
+    col2 = int16(col2);
     if (kind == ButtonKind::VerticalScrollBar)
         state = std::max(1, std::min(state, row2 - row1 - 1));
     if (kind == ButtonKind::HorizontalScrollBar)
@@ -217,6 +224,7 @@ void Toolkit::button_create(int handle, int state, const std::string& label, int
 void Toolkit::button_set_state(int handle, int state) {
     ButtonRecord* b = find_button(handle);
     if (!b) return;
+    state = int16(state);
     switch (b->kind) {
         case ButtonKind::Command:
             if (state >= 1 && state <= 3) b->state = state;
@@ -226,11 +234,8 @@ void Toolkit::button_set_state(int handle, int state) {
             if (state >= 1 && state <= 2) b->state = state;
             break;
         case ButtonKind::VerticalScrollBar:
-            // The thumb stays on its track.
-            b->state = std::max(1, std::min(state, b->row2 - b->row1 - 1));
-            break;
         case ButtonKind::HorizontalScrollBar:
-            b->state = std::max(1, std::min(state, b->col2 - b->col1 - 1));
+            b->state = state;
             break;
         default:
             break;
@@ -273,6 +278,9 @@ void Toolkit::field_create(int handle, const std::string& text, int row, int col
         return;
     }
     if (width < 1) return;
+    row = int16(row);
+    col = int16(col);
+    width = int16(width);
     if (find_field(handle)) field_remove(handle);
     if (static_cast<int>(fields_.size()) >= maxFields) return;
     if (fore == 0 && back == 0) {
@@ -415,7 +423,7 @@ void Toolkit::dialog_wait_event(int focus_button, int edit_field, int field_kind
     DialogRun run;
     run.focusButton = focus_button;
     run.kind = field_kind;
-    run.point = point_column;
+    run.point = int16(point_column);
     if (const FieldRecord* f = find_field(edit_field)) {
         run.editField = edit_field;
         run.cursorPlace = {w->row1 + f->row - 1, w->col1 + f->col - 1};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/headless_console.h"
 #include "ui/keys.h"
 #include "ui/toolkit.h"
@@ -74,6 +76,31 @@ TEST_F(DialogTest, CheckBoxOptionAndScrollBars) {
     EXPECT_EQ(row(15, 10, 15), "      ");
     EXPECT_EQ(row(6, 10, 17), "        ");
     EXPECT_EQ(tk.button_state(3), 0);
+}
+
+TEST_F(DialogTest, ScrollBarTakesAnyStateAndShowsAThumbOnlyOnItsTrack) {
+    tk.button_create(5, 1, "", 1, 40, 5, 40, ButtonKind::VerticalScrollBar);    // rows 5-9
+    tk.button_create(6, 1, "", 11, 1, 11, 6, ButtonKind::HorizontalScrollBar);  // columns 10-15
+    const auto column = [&] {
+        std::string bar;
+        for (int r = 5; r <= 10; ++r) bar += static_cast<char>(tk.screen().at(r, 49).character);
+        return bar;
+    };
+    struct Case {
+        int handle, state;
+        std::string drawn;
+    } cases[] = {
+        {5, 2, "\x18\xB0\xDB\xB0\x19 "},     {5, 0, "\x18\xB0\xB0\xB0\x19 "},
+        {5, 4, "\x18\xB0\xB0\xB0\x19 "},     {5, 9, "\x18\xB0\xB0\xB0\x19 "},
+        {6, 4, "\x1B\xB0\xB0\xB0\xDB\x1A "}, {6, 0, "\x1B\xB0\xB0\xB0\xB0\x1A "},
+        {6, 5, "\x1B\xB0\xB0\xB0\xB0\x1A "}, {6, 40, "\x1B\xB0\xB0\xB0\xB0\x1A "},
+    };
+    for (const Case& c : cases) {
+        tk.button_set_state(c.handle, c.state);
+        EXPECT_EQ(tk.button_state(c.handle), c.state);
+        EXPECT_EQ(c.handle == 5 ? column() : row(15, 10, 16), c.drawn) << c.state;
+    }
+    EXPECT_EQ(row(15, 17, 60), std::string(44, ' '));
 }
 
 TEST_F(DialogTest, PressDraggedOffAndReleasedElsewhereGivesNoEvent) {
@@ -342,6 +369,28 @@ TEST(DialogWindowTest, NonModalWindowReadsThroughTheMenuBarAndSeesOtherWindows) 
     console.click(7, 29);  // the close box of window 2
     tk.dialog_wait_event(0, 0, 0, 0);
     EXPECT_EQ(tk.dialog_event_info(0), DialogEvent::CloseBox);
+}
+
+TEST_F(DialogTest, ExtremeCoordinatesAndStatesAreHarmless) {
+    const platform::ScreenImage before = tk.screen();
+    for (int v : {INT_MIN, INT_MAX}) {
+        for (int kind = ButtonKind::Command; kind <= ButtonKind::HorizontalScrollBar; ++kind) {
+            tk.button_create(3, 1, "far", v, v, v, v, kind);
+            tk.button_set_state(3, v);
+            tk.button_toggle(3);
+            tk.button_remove(3);
+        }
+        tk.field_create(3, "far", v, v, 0, 0, 3, 3);
+        tk.field_remove(3);
+        tk.mouse_confine(v, v, v, v);
+    }
+    EXPECT_EQ(tk.screen().cells, before.cells);
+    // A field of any width: the loop edits exactly that many characters.
+    tk.field_create(3, "12", 3, 5, 0, 0, INT_MAX, INT_MAX);
+    console.typeText("7");
+    console.pressKey(keyEnter);
+    EXPECT_EQ(wait(0, 3, FieldKind::Decimal, INT_MIN), DialogEvent::Enter);
+    EXPECT_EQ(tk.field_text(3), "72" + std::string(32765, ' '));
 }
 
 TEST(DialogWindowTest, ResizableWindowRefusesButtonsAndFields) {

@@ -173,6 +173,10 @@ void Toolkit::colour_screen_area(int row1, int col1, int row2, int col2, int att
 void Toolkit::draw_frame_box(int row1, int col1, int row2, int col2, int fore, int back,
                              const std::string& frame, bool fill) {
     const std::string& f = frame.size() < 9 ? defaultFrame : frame;
+    row1 = int16(row1);
+    col1 = int16(col1);
+    row2 = int16(row2);
+    col2 = int16(col2);
     if (col1 > col2 - 2 || row1 > row2 - 2 || col1 < 1 || row1 < 2 ||
         col2 > platform::screenColumns || row2 > platform::screenRows)
         return;

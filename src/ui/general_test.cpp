@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/headless_console.h"
 #include "ui/keys.h"
 #include "ui/toolkit.h"
@@ -54,6 +56,7 @@ TEST_F(GeneralTest, FrameBoxOutsideTheRulesDrawsNothing) {
         {3, 0, 6, 10},   // column 0
         {3, 70, 6, 81},  // beyond column 80
         {20, 1, 26, 5},  // beyond row 25
+        {3, INT_MIN, 6, 10}, {3, 1, INT_MIN, 10}, {INT_MAX, 1, 6, INT_MAX},
     };
     for (const Case& c : cases) {
         tk.draw_frame_box(c.r1, c.c1, c.r2, c.c2, 15, 1, "", true);

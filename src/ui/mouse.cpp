@@ -97,6 +97,10 @@ void Toolkit::mouse_read(int& row, int& col, bool& left, bool& right) {
 }
 
 void Toolkit::mouse_confine(int row1, int col1, int row2, int col2) {
+    row1 = int16(row1);
+    col1 = int16(col1);
+    row2 = int16(row2);
+    col2 = int16(col2);
     int ax = 7, bx = 0, cx = (col1 - 1) * 8, dx = (col2 - 1) * 8;
     mouse_driver_call(ax, bx, cx, dx);
     ax = 8;

@@ -10,12 +10,14 @@
 // cell. Handles are small integers; invalid coordinates or handles make an
 // operation do nothing.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/console.h"
@@ -266,6 +268,10 @@ class Toolkit {
         int pressedPrevious = 0;
     };
 
+    // Arguments are 16-bit values: anything beyond counts as the nearest one,
+    // so that arithmetic on coordinates never overflows.
+    static int int16(int v) { return std::clamp(v, -32768, 32767); }
+
     // general.cpp
     static int attribute_of(int fore, int back) { return (back & 15) * 16 + (fore & 15); }
     void put_text(int row, int col, const std::string& text, int attribute);
@@ -288,7 +294,7 @@ class Toolkit {
     void title_draw(const WindowRecord& w);
     void new_line(WindowRecord& w);
     void write_run(const WindowRecord& w, const std::string& text);
-    void write_wrapped(WindowRecord& w, int mode, std::string text, bool atSpaces);
+    void write_wrapped(WindowRecord& w, int mode, std::string_view text, bool atSpaces);
 
     // dialog.cpp
     ButtonRecord* find_button(int handle);

@@ -225,8 +225,8 @@ int Toolkit::window_height(int handle) const {
 void Toolkit::window_set_cursor(int row, int col) {
     WindowRecord* w = current_record();
     if (!w) return;
-    w->print_row = row;
-    w->print_col = col;
+    w->print_row = int16(row);
+    w->print_col = int16(col);
 }
 
 void Toolkit::window_set_text_colours(int fore, int back) {
@@ -256,7 +256,7 @@ void Toolkit::write_run(const WindowRecord& w, const std::string& text) {
 
 // Modes 2 and 3 (negative: the line does not advance at the end): the text
 // goes on over as many lines as it needs, broken anywhere or at spaces.
-void Toolkit::write_wrapped(WindowRecord& w, int mode, std::string text, bool atSpaces) {
+void Toolkit::write_wrapped(WindowRecord& w, int mode, std::string_view text, bool atSpaces) {
     const int width = w.col2 - w.col1 + 1;
     while (!text.empty()) {
         const size_t room = std::max(width - w.print_col + 1, 0);
@@ -264,23 +264,20 @@ void Toolkit::write_wrapped(WindowRecord& w, int mode, std::string text, bool at
             size_t n = room;
             if (atSpaces) {
                 const size_t space = text.substr(0, room).rfind(' ');
-                if (space != std::string::npos) n = space + 1;
+                if (space != std::string_view::npos) n = space + 1;
             }
-            write_run(w, text.substr(0, n));
-            text.erase(0, n);
-            if (atSpaces) {
-                const size_t start = text.find_first_not_of(' ');
-                text = start == std::string::npos ? "" : text.substr(start);
-            }
+            write_run(w, std::string(text.substr(0, n)));
+            text.remove_prefix(n);
+            if (atSpaces) text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
             w.print_col = 1;
             new_line(w);
         } else {
-            write_run(w, text);
+            write_run(w, std::string(text));
             if (mode < 0)
                 w.print_col = std::min(w.print_col + static_cast<int>(text.size()), width + 1);
             else
                 new_line(w);
-            text.clear();
+            text = {};
         }
     }
 }
@@ -344,6 +341,10 @@ void Toolkit::window_draw_rule(int row) {
 void Toolkit::window_draw_box(int row1, int col1, int row2, int col2) {
     const WindowRecord* w = current_record();
     if (!w) return;
+    row1 = int16(row1);
+    col1 = int16(col1);
+    row2 = int16(row2);
+    col2 = int16(col2);
     draw_frame_box(w->row1 + row1 - 1, w->col1 + col1 - 1, w->row1 + row2 - 1, w->col1 + col2 - 1,
                    w->fill_fore, w->fill_back, "", false);
 }

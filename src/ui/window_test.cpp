@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/headless_console.h"
 #include "ui/toolkit.h"
 
@@ -191,6 +193,18 @@ TEST_F(WindowTest, ModeThreeBreaksAtSpaces) {
     EXPECT_EQ(row(9, 10, 15), "GHIJ  ");
 }
 
+TEST_F(WindowTest, LongTextWrapsThroughToItsEnd) {
+    open(1, 5, 10, 6, 15);  // 2 rows of 6 columns
+    std::string text;
+    for (int i = 10000; i < 30000; ++i) text += std::to_string(i) + " ";
+    tk.window_write_text(-3, text);  // each number and its blank fill one line
+    EXPECT_EQ(row(5, 10, 15), "29998 ");
+    EXPECT_EQ(row(6, 10, 15), "29999 ");
+    tk.window_write_text(-2, std::string(60001, 'x') + "END");  // from column 7: a new line first
+    EXPECT_EQ(row(5, 10, 15), "xxxxxx");
+    EXPECT_EQ(row(6, 10, 15), "xEND  ");
+}
+
 TEST_F(WindowTest, PrintPositionAfterEachMode) {
     open(1, 5, 10, 12, 19);  // 10 columns
     tk.window_set_cursor(1, 3);
@@ -232,6 +246,26 @@ TEST_F(WindowTest, BoxInsideTheWindowUsesTheFillColours) {
     EXPECT_EQ(row(6, 12, 17), "\xDA\xC4\xC4\xC4\xC4\xBF");
     EXPECT_EQ(row(9, 12, 17), "\xC0\xC4\xC4\xC4\xC4\xD9");
     EXPECT_EQ(attr(6, 12), 0x1E);
+}
+
+TEST_F(WindowTest, ExtremeCoordinatesDrawNothingOutsideTheScreen) {
+    open(1, 5, 10, 8, 30);
+    const platform::ScreenImage before = tk.screen();
+    const int far[] = {INT_MIN, -40000, 40000, INT_MAX};
+    for (int v : far) {
+        tk.window_draw_box(v, 1, 3, 5);
+        tk.window_draw_box(1, 1, v, v);
+        tk.window_draw_rule(v);
+        for (int mode : {-4, -3, -2, -1, 1, 2, 3, 4}) {
+            tk.window_set_cursor(v, 1);
+            tk.window_write_text(mode, "text");
+        }
+        for (int mode : {-1, 1}) {
+            tk.window_set_cursor(2, v);
+            tk.window_write_text(mode, "text");
+        }
+        EXPECT_EQ(tk.screen(), before) << v;
+    }
 }
 
 }  // namespace
