@@ -47,27 +47,36 @@ std::string onOffPadded(int16_t value) {
 
 // The tone part of a column after its indent ("RX CTCSS Tone : 100.0") and
 // the width of what follows the label's colon, by which the second column is
-// placed.
+// placed. The width follows the index alone: an index outside its table prints
+// no label but keeps the width of the table's labels at that end.
 struct ToneText {
     std::string text;
     std::size_t labelWidth;
 };
 
+constexpr std::size_t noToneWidth = 8;
+
+std::size_t ctcssLabelWidth(int16_t index) {
+    if (index == 0) return noToneWidth;
+    return index <= 11 ? 5 : 6;  // " 97.4", " 100.0"
+}
+
+std::size_t dcsLabelWidth(int16_t index) {
+    if (index == 0) return noToneWidth;
+    return index <= 16 ? 4 : 5;  // " 74 ", " 114 "
+}
+
 ToneText toneText(std::string_view direction, int16_t type, int16_t index) {
     std::string d(direction);
-    std::string label;
     switch (type) {
         case ToneType::NoTone:
-            return {d + " Tone       : NO TONE", 8};
+            return {d + " Tone       : NO TONE", noToneWidth};
         case ToneType::Ctcss:
-            label = editor::ctcssPrintLabel(index);
-            return {d + " CTCSS Tone :" + label, label.size()};
+            return {d + " CTCSS Tone :" + editor::ctcssPrintLabel(index), ctcssLabelWidth(index)};
         case ToneType::DcsInvert:
-            label = editor::dcsPrintLabel(index);
-            return {d + " DCS Invert :" + label, label.size()};
+            return {d + " DCS Invert :" + editor::dcsPrintLabel(index), dcsLabelWidth(index)};
         default:
-            label = editor::dcsPrintLabel(index);
-            return {d + " DCS NonInv.:" + label, label.size()};
+            return {d + " DCS NonInv.:" + editor::dcsPrintLabel(index), dcsLabelWidth(index)};
     }
 }
 

@@ -148,12 +148,10 @@ TEST(ReportLinesTest, SecondColumnStartsAtColumn42) {
         {ToneType::Ctcss, 12, " CTCSS Tone : 100.0", 4},
         {ToneType::Ctcss, 38, " CTCSS Tone : 250.3", 4},
         {ToneType::Ctcss, 0, " CTCSS Tone : NO TONE", 2},
-        {ToneType::Ctcss, 39, " CTCSS Tone :", 10},
         {ToneType::DcsInvert, 1, " DCS Invert : 23 ", 6},
         {ToneType::DcsNonInvert, 17, " DCS NonInv.: 114 ", 5},
         {ToneType::DcsInvert, 0, " DCS Invert : NO TONE", 2},
         {0, 104, " DCS NonInv.: 754 ", 5},
-        {ToneType::DcsInvert, -1, " DCS Invert :", 10},
     };
     for (const Case& c : cases) {
         RadioData d = withChannels({2, 7});
@@ -168,6 +166,31 @@ TEST(ReportLinesTest, SecondColumnStartsAtColumn42) {
                                 "       TX DCS Invert : 23 ");
         for (int i : {0, 2, 3, 4, 5, 6, 7, 8, 9})
             EXPECT_EQ(block[i].find_first_not_of(' ', 34), 41u) << block[i];
+    }
+}
+
+// An index outside its table prints no label, yet the second column is still
+// placed by the width that index's label would have.
+TEST(ReportLinesTest, IndexOutsideItsTablePadsByTheIndex) {
+    struct Case {
+        int16_t type, index;
+        const char* first;
+        std::size_t blanks;
+    };
+    const Case cases[] = {
+        {ToneType::Ctcss, 39, " CTCSS Tone :", 4},
+        {ToneType::Ctcss, -1, " CTCSS Tone :", 5},
+        {ToneType::DcsInvert, 105, " DCS Invert :", 5},
+        {ToneType::DcsNonInvert, -1, " DCS NonInv.:", 6},
+    };
+    for (const Case& c : cases) {
+        RadioData d = withChannels({1, 2});
+        d.channel(1).rxToneType = c.type;
+        d.channel(1).rxToneIndex = c.index;
+        EXPECT_EQ(channelBlocks(d)[0][3], "         RX" + std::string(c.first) +
+                                              std::string(c.blanks, ' ') +
+                                              "       RX Tone       : NO TONE")
+            << c.index;
     }
 }
 

@@ -63,7 +63,6 @@ void decodeToneCode(uint8_t code, bool dcs, int16_t& type, int16_t& index) {
     index = 1;
     if (code == noToneCode || code == noToneBesideDcsCode || code == 0xFF) return;
     if (dcs) {
-        if (code / 2 + 1 > editor::dcsCount) return;
         type = (code & 1) ? ToneType::DcsInvert : ToneType::DcsNonInvert;
         index = static_cast<int16_t>(code / 2 + 1);
         return;

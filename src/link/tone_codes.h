@@ -33,7 +33,9 @@ uint8_t toneCode(int16_t type, int16_t index, int16_t otherType);
 
 // Decodes one direction's code into type and index; `dcs` says whether the
 // channel's flags mark DCS tones. A code that names no table row gives index
-// 0 for CTCSS and no tone for DCS.
+// 0 for CTCSS, and for DCS the index the code stands for, beyond the table's
+// end (as a CTCSS code does beside a DCS tone); such an index encodes as no
+// tone and prints no label.
 void decodeToneCode(uint8_t code, bool dcs, int16_t& type, int16_t& index);
 
 // The band filter code of a Vhf receive frequency.

@@ -59,7 +59,8 @@ TEST(ToneCodesTest, DecodeOfOneDirection) {
         {"dcs invert", 0x01, true, ToneType::DcsInvert, 1},
         {"dcs non-invert", 206, true, ToneType::DcsNonInvert, 104},
         {"dcs non-invert 97", 0xC0, true, ToneType::NoTone, 1},
-        {"dcs beyond the table", 208, true, ToneType::NoTone, 1},
+        {"dcs beyond the table", 208, true, ToneType::DcsNonInvert, 105},
+        {"ctcss code read as dcs", 0xFD, true, ToneType::DcsInvert, 127},
     };
     for (const Case& c : cases) {
         int16_t type = 0, index = 0;
