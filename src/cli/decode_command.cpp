@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "cli/path_files.h"
 #include "core/data_file.h"
 #include "link/radio_image.h"
@@ -14,61 +15,32 @@
 namespace cli {
 namespace {
 
-constexpr const char* usageText =
-    "Usage: zorvin decode WIRE.BIN -o OUT.DAT\n"
-    "       zorvin decode --image IMAGE.BIN -o OUT.DAT\n";
-
-struct DecodeOptions {
-    std::string input;
-    std::string output;
-    bool hasOutput = false;
-    bool image = false;
-};
-
-// Returns -1 when the options are complete, else the exit status.
-int parseOptions(int argc, char** argv, DecodeOptions& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help") {
-            std::fputs(usageText, stdout);
-            return 0;
-        }
-        if (arg == "--version") {
-            std::printf("zorvin %s\n", ZORVIN_VERSION);
-            return 0;
-        }
-        if (arg == "--image") {
-            options.image = true;
-        } else if (arg == "-o" && i + 1 < argc && !options.hasOutput) {
-            options.output = argv[++i];
-            options.hasOutput = true;
-        } else if (arg.starts_with("-") || !options.input.empty()) {
-            std::fputs(usageText, stderr);
-            return 2;
-        } else {
-            options.input = arg;
-        }
-    }
-    if (options.input.empty() || !options.hasOutput) {
-        std::fputs(usageText, stderr);
-        return 2;
-    }
-    return -1;
-}
+const CommandSyntax syntax{"decode",
+                           "Usage: zorvin decode WIRE.BIN -o OUT.DAT\n"
+                           "       zorvin decode --image IMAGE.BIN -o OUT.DAT\n"
+                           "The data file of a wire stream (a short file is a stream whose\n"
+                           "tail is missing) or of a 256-byte radio image.\n",
+                           {"-o"},
+                           {"--image"},
+                           true};
 
 }  // namespace
 
 int decodeCommand(int argc, char** argv) {
-    DecodeOptions options;
-    if (const int status = parseOptions(argc, argv, options); status >= 0) return status;
+    int status = 0;
+    const auto args = parseArguments(argc, argv, syntax, status);
+    if (!args) return status;
+    const std::string& input = args->operand;
+    if (input.empty()) return usageError(syntax, "no input file given");
+    if (!args->given("-o")) return usageError(syntax, "no output given (-o OUT.DAT)");
 
     std::string contents;
-    if (!readPathFile(options.input, contents)) return 1;
+    if (!readPathFile(input, contents)) return 1;
     const std::vector<uint8_t> bytes(contents.begin(), contents.end());
     radiolink::RadioImage image{};
-    if (options.image) {
+    if (args->flag("--image")) {
         if (bytes.size() != image.size()) {
-            printError(options.input + ": a radio image is " + std::to_string(image.size()) +
+            printError(input + ": a radio image is " + std::to_string(image.size()) +
                        " bytes, this file has " + std::to_string(bytes.size()));
             return 1;
         }
@@ -81,7 +53,7 @@ int decodeCommand(int argc, char** argv) {
     core::SessionState session;
     core::resetRadioData(data, session);
     radiolink::applyRadioImage(data, session, image);
-    return writePathFile(options.output, core::dataFileText(data)) ? 0 : 1;
+    return writePathFile(args->value("-o"), core::dataFileText(data)) ? 0 : 1;
 }
 
 }  // namespace cli

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "cli/arguments.h"
 #include "cli/check_report.h"
 #include "cli/path_files.h"
 #include "core/data_file.h"
@@ -15,45 +16,13 @@
 namespace cli {
 namespace {
 
-constexpr const char* usageText = "Usage: zorvin image FILE.DAT [-o OUT] [--wire]\n";
-
-struct ImageOptions {
-    std::string input;
-    std::string output;
-    bool hasOutput = false;  // without -o: a hex dump on standard output
-    bool wire = false;
-};
-
-// Returns -1 when the options are complete, else the exit status.
-int parseOptions(int argc, char** argv, ImageOptions& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help") {
-            std::fputs(usageText, stdout);
-            return 0;
-        }
-        if (arg == "--version") {
-            std::printf("zorvin %s\n", ZORVIN_VERSION);
-            return 0;
-        }
-        if (arg == "--wire") {
-            options.wire = true;
-        } else if (arg == "-o" && i + 1 < argc && !options.hasOutput) {
-            options.output = argv[++i];
-            options.hasOutput = true;
-        } else if (arg.starts_with("-") || !options.input.empty()) {
-            std::fputs(usageText, stderr);
-            return 2;
-        } else {
-            options.input = arg;
-        }
-    }
-    if (options.input.empty()) {
-        std::fputs(usageText, stderr);
-        return 2;
-    }
-    return -1;
-}
+const CommandSyntax syntax{"image",
+                           "Usage: zorvin image FILE.DAT [-o OUT] [--wire]\n"
+                           "The radio image (--wire: the wire stream) of a data file, as raw\n"
+                           "bytes to OUT (\"-\" is standard output), or a hex dump without -o.\n",
+                           {"-o"},
+                           {"--wire"},
+                           true};
 
 // Sixteen bytes per line as two hex digits each, separated by blanks.
 std::string hexDump(std::span<const uint8_t> bytes) {
@@ -70,24 +39,27 @@ std::string hexDump(std::span<const uint8_t> bytes) {
 }  // namespace
 
 int imageCommand(int argc, char** argv) {
-    ImageOptions options;
-    if (const int status = parseOptions(argc, argv, options); status >= 0) return status;
+    int status = 0;
+    const auto args = parseArguments(argc, argv, syntax, status);
+    if (!args) return status;
+    const std::string& input = args->operand;
+    if (input.empty()) return usageError(syntax, "no data file given");
 
     core::RadioData data;
     core::SessionState session;
-    if (!loadDataFileAt(options.input, data, session)) return 1;
+    if (!loadDataFileAt(input, data, session)) return 1;
 
     const radiolink::CheckResult check = radiolink::checkProgrammingData(data);
-    if (check.code != 0) return reportCheckFailure(options.input, data, check);
+    if (check.code != 0) return reportCheckFailure(input, data, check);
     data.referenceFrequency = check.referenceFrequency;
 
     const radiolink::RadioImage image = radiolink::buildRadioImage(data);
     const radiolink::WireStream wire = radiolink::encodeImageForWire(image);
     const std::span<const uint8_t> bytes =
-        options.wire ? std::span<const uint8_t>(wire) : std::span<const uint8_t>(image);
-    if (!options.hasOutput) return writePathFile("-", hexDump(bytes)) ? 0 : 1;
+        args->flag("--wire") ? std::span<const uint8_t>(wire) : std::span<const uint8_t>(image);
+    if (!args->given("-o")) return writePathFile("-", hexDump(bytes)) ? 0 : 1;
     const std::string raw(bytes.begin(), bytes.end());
-    return writePathFile(options.output, raw) ? 0 : 1;
+    return writePathFile(args->value("-o"), raw) ? 0 : 1;
 }
 
 }  // namespace cli

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/arguments.h"
 #include "cli/check_report.h"
 #include "cli/command_ports.h"
 #include "cli/path_files.h"
@@ -13,53 +14,28 @@
 namespace cli {
 namespace {
 
-constexpr const char* usageText =
+const CommandSyntax syntax{
+    "program",
     "Usage: zorvin program FILE.DAT --port DEVICE\n"
     "Programs the radio on DEVICE (a serial device such as /dev/ttyUSB0, or sim for the\n"
     "simulated radio) with the data of FILE.DAT: the image goes out 100 times, about 3\n"
     "minutes. The radio answers nothing; its LED shows whether it took the data.\n"
     "\n"
-    "  --help, --version\n";
-
-int usageError(const std::string& message) {
-    std::fprintf(stderr, "zorvin program: %s\n", message.c_str());
-    std::fputs(usageText, stderr);
-    return 2;
-}
-
-int failure(const std::string& message) {
-    std::fprintf(stderr, "zorvin program: %s\n", message.c_str());
-    return 1;
-}
+    "  --help, --version\n",
+    {"--port"},
+    {},
+    true};
 
 }  // namespace
 
 int programCommand(int argc, char** argv) {
-    std::string path;
-    std::string device;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help") {
-            std::fputs(usageText, stdout);
-            return 0;
-        }
-        if (arg == "--version") {
-            std::printf("zorvin %s\n", ZORVIN_VERSION);
-            return 0;
-        }
-        if (arg == "--port") {
-            if (i + 1 == argc) return usageError("--port needs a device");
-            device = argv[++i];
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return usageError("unknown option " + std::string(arg));
-        } else if (!path.empty()) {
-            return usageError("more than one data file given");
-        } else {
-            path = arg;
-        }
-    }
-    if (path.empty()) return usageError("no data file given");
-    if (device.empty()) return usageError("no port given (--port DEVICE)");
+    int status = 0;
+    const auto args = parseArguments(argc, argv, syntax, status);
+    if (!args) return status;
+    const std::string& path = args->operand;
+    const std::string device = args->value("--port");
+    if (path.empty()) return usageError(syntax, "no data file given");
+    if (device.empty()) return usageError(syntax, "no port given (--port DEVICE)");
 
     core::RadioData data;
     core::SessionState session;
@@ -69,7 +45,8 @@ int programCommand(int argc, char** argv) {
     data.referenceFrequency = check.referenceFrequency;
 
     CommandPorts ports;
-    if (!radiolink::serialInit(ports.line, ports.ports, device)) return failure(ports.line.error);
+    if (!radiolink::serialInit(ports.line, ports.ports, device))
+        return commandFailure(syntax, ports.line.error);
     radiolink::TransferHooks hooks;
     hooks.progress = [](int pass, int block) {
         if (block == 16)
@@ -78,7 +55,7 @@ int programCommand(int argc, char** argv) {
     std::fprintf(stderr, "Programming the radio on %s...\n", device.c_str());
     if (radiolink::programRadio(data, ports.line, hooks) ==
         radiolink::ProgramOutcome::DeviceFailed) {
-        return failure("programming failed: " + ports.line.error);
+        return commandFailure(syntax, "programming failed: " + ports.line.error);
     }
     std::fputs(
         "If the LED is blinking, programming was successful.\n"

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/arguments.h"
 #include "cli/command_ports.h"
 #include "cli/path_files.h"
 #include "link/wriread.h"
@@ -11,51 +12,31 @@
 namespace cli {
 namespace {
 
-constexpr const char* usageText =
+const CommandSyntax syntax{
+    "read",
     "Usage: zorvin read --port DEVICE -o FILE.DAT\n"
     "Reads the radio on DEVICE (a serial device such as /dev/ttyUSB0, or sim for the\n"
     "simulated radio), which must be sending its data, and saves them in FILE.DAT.\n"
     "\n"
-    "  --help, --version\n";
-
-int usageError(const std::string& message) {
-    std::fprintf(stderr, "zorvin read: %s\n", message.c_str());
-    std::fputs(usageText, stderr);
-    return 2;
-}
-
-int failure(const std::string& message) {
-    std::fprintf(stderr, "zorvin read: %s\n", message.c_str());
-    return 1;
-}
+    "  --help, --version\n",
+    {"--port", "-o"},
+    {},
+    false};
 
 }  // namespace
 
 int readCommand(int argc, char** argv) {
-    std::string out;
-    std::string device;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help") {
-            std::fputs(usageText, stdout);
-            return 0;
-        }
-        if (arg == "--version") {
-            std::printf("zorvin %s\n", ZORVIN_VERSION);
-            return 0;
-        }
-        if (arg == "--port" || arg == "-o") {
-            if (i + 1 == argc) return usageError(std::string(arg) + " needs a value");
-            (arg == "-o" ? out : device) = argv[++i];
-        } else {
-            return usageError("unexpected argument " + std::string(arg));
-        }
-    }
-    if (device.empty()) return usageError("no port given (--port DEVICE)");
-    if (out.empty()) return usageError("no data file given (-o FILE.DAT)");
+    int status = 0;
+    const auto args = parseArguments(argc, argv, syntax, status);
+    if (!args) return status;
+    const std::string device = args->value("--port");
+    const std::string out = args->value("-o");
+    if (device.empty()) return usageError(syntax, "no port given (--port DEVICE)");
+    if (out.empty()) return usageError(syntax, "no data file given (-o FILE.DAT)");
 
     CommandPorts ports;
-    if (!radiolink::serialInit(ports.line, ports.ports, device)) return failure(ports.line.error);
+    if (!radiolink::serialInit(ports.line, ports.ports, device))
+        return commandFailure(syntax, ports.line.error);
     core::RadioData data;
     core::SessionState session;
     core::resetRadioData(data, session);
@@ -68,7 +49,8 @@ int readCommand(int argc, char** argv) {
     if (radiolink::readRadio(data, session, ports.line, hooks) !=
         radiolink::ReadOutcome::Received) {
         const std::string& why = ports.line.error;
-        return failure(why.empty() ? "Communication failed" : "Communication failed: " + why);
+        return commandFailure(
+            syntax, why.empty() ? "Communication failed" : "Communication failed: " + why);
     }
     if (!saveDataFileAt(out, data)) return 1;
     return 0;
