@@ -259,6 +259,8 @@ TEST(StartUpTest, PortMarksFollowThePortsPresent) {
         EXPECT_EQ(p.itemState(5, 2), c.com2);
         EXPECT_EQ(p.itemState(2, 1), 2);  // UHF marked
         EXPECT_EQ(p.itemState(2, 2), 1);
+        // The definitions are all valid: no definition tone sounds.
+        EXPECT_TRUE(p.console.script.tones().empty());
     }
 }
 

@@ -531,8 +531,15 @@ int MenuBar::stepTitle(int from, int direction) const {
 // highlights its first item.
 void MenuBar::openAndSelectFirst(int t) {
     if (t < 1 || title(t).state != 1) return;
-    if (openTitle_ != t) {
-        drawAccessLetters(colours_[cNormal]);
+    drawAccessLetters(colours_[cNormal]);
+    if (openTitle_ == t) {
+        // Opened by Enter: the bar's highlight of the title was taken away
+        // again; the open drop-down's title stays highlighted.
+        tk_.mouse_hide();
+        write(1, title(t).bar_left, " " + trimRight(title(t).text) + " ", colours_[cHighText],
+              colours_[cHighBack]);
+        tk_.mouse_show();
+    } else {
         openDropDown(t);
     }
     currentItem_ = stepItem(t, 0, 1);

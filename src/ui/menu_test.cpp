@@ -317,6 +317,21 @@ TEST(MenuBar, AltThenEnterOpensTheTitleAndArrowsWork) {
     EXPECT_EQ(r.choice(), std::make_pair(2, 2));
 }
 
+TEST(MenuBar, DownInADropDownOpenedByEnterHidesTheLettersAndKeepsTheTitleHighlighted) {
+    for (const std::string& key : {keyDown, std::string("f")}) {
+        Rig r;
+        r.pressAlt();
+        r.console.pressKey(keyEnter);  // opens File, only the title highlighted
+        r.console.pressKey(key);       // to its first item
+        EXPECT_EQ(r.run(), "waiting");
+        EXPECT_EQ(r.shownAttr(3, 2), attr(cHighText, cHighBack));  // Load
+        for (int col = 2; col <= 9; ++col)
+            EXPECT_EQ(r.shownAttr(1, col), attr(cHighText, cHighBack)) << col;
+        EXPECT_EQ(r.shownAttr(1, 15), attr(cNormal, cBack));  // r of Freq.Band
+        EXPECT_EQ(r.shownAttr(1, 28), attr(cNormal, cBack));  // D of Data
+    }
+}
+
 TEST(MenuBar, FunctionKeyWithOnlyTheBarHighlightedBeeps) {
     Rig r;
     r.pressAlt();
