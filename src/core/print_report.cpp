@@ -5,20 +5,15 @@
 #include <vector>
 
 #include "core/app.h"
+#include "core/progress.h"
 #include "core/report_lines.h"
 #include "platform/printer.h"
 #include "ui/keys.h"
 #include "ui/notice.h"
-#include "ui/progress_notice.h"
 #include "ui/toolkit.h"
 
 namespace core {
 namespace {
-
-// A handle of 0 would close every window.
-void closeProgressNotice(App& app) {
-    if (app.progressNotice != 0) app.tk.window_destroy(app.progressNotice);
-}
 
 // The printer error trap. A failure the printer explains by paper out, an
 // input/output error or a time-out ends the printing: ioError is set and the
@@ -168,7 +163,7 @@ void askPrintName(App& app) {
 
 void printReport(App& app) {
     app.session.ioError = false;
-    app.progressNotice = ui::progress_notice_open(app.tk, "....Checking....", "Please Wait", "");
+    openProgressNotice(app, "....Checking....", "Please Wait", "");
     PrintJob job(app);
     job.test();
     if (app.session.ioError) return;  // the trap has closed the notice and told the user
@@ -176,8 +171,7 @@ void printReport(App& app) {
 
     askPrintName(app);
 
-    app.progressNotice =
-        ui::progress_notice_open(app.tk, "....Printing....", "Please Wait", "< ESC : Abort >");
+    openProgressNotice(app, "....Printing....", "Please Wait", "< ESC : Abort >");
     const std::vector<std::vector<std::string>> blocks =
         reportBlocks(app.radio, app.session.fileName);
     for (std::size_t i = 0; i < blocks.size(); ++i) {

@@ -1,8 +1,8 @@
 #include "editor/clear_all_channels.h"
 
 #include "core/app.h"
+#include "core/progress.h"
 #include "ui/notice.h"
-#include "ui/progress_notice.h"
 #include "ui/toolkit.h"
 
 namespace editor {
@@ -12,10 +12,9 @@ bool clearAllChannelsCommand(core::App& app) {
                        67, "OK", "Cancel", "") != 1) {
         return false;
     }
-    app.progressNotice = static_cast<int16_t>(
-        ui::progress_notice_open(app.tk, "....Erasing data....", "Please Wait", ""));
+    core::openProgressNotice(app, "....Erasing data....", "Please Wait", "");
     core::resetAllChannels(app.radio, app.session);
-    app.tk.window_destroy(app.progressNotice);
+    core::closeProgressNotice(app);
     return true;
 }
 

@@ -1,11 +1,11 @@
 #include "link/data_check_dialog.h"
 
 #include "core/number_text.h"
+#include "core/progress.h"
 #include "editor/channel_rules.h"
 #include "editor/field_check.h"
 #include "link/programming_check.h"
 #include "ui/notice.h"
-#include "ui/progress_notice.h"
 #include "ui/toolkit.h"
 
 namespace radiolink {
@@ -29,10 +29,9 @@ void showRangeMessage(core::App& app, const CheckResult& check) {
 
 int16_t checkProgrammingDataDialog(core::App& app) {
     ui::Toolkit& tk = app.tk;
-    app.progressNotice = static_cast<int16_t>(
-        ui::progress_notice_open(tk, "....Checking Programming Data....", "Please Wait", ""));
+    core::openProgressNotice(app, "....Checking Programming Data....", "Please Wait", "");
     const CheckResult check = checkProgrammingData(app.radio);
-    tk.window_destroy(app.progressNotice);
+    core::closeProgressNotice(app);
     if (check.code != 1) app.radio.referenceFrequency = check.referenceFrequency;
     if (check.code == 0) return 0;
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/progress.h"
 #include "link/wriread.h"
 #include "ui/keys.h"
 #include "ui/notice.h"
-#include "ui/progress_notice.h"
 #include "ui/toolkit.h"
 
 namespace radiolink {
@@ -46,21 +46,16 @@ std::vector<std::string> wrapText(const std::string& text, size_t width) {
     return lines;
 }
 
-int16_t openNotice(core::App& app, const std::string& line1, const std::string& line2,
-                   const std::string& line3) {
-    return static_cast<int16_t>(ui::progress_notice_open(app.tk, line1, line2, line3));
-}
-
 }  // namespace
 
 void programRadioDialog(core::App& app, SerialLine& line) {
     ui::Toolkit& tk = app.tk;
-    app.progressNotice = openNotice(app, "....Programming....",
-                                    "Please Wait Approximately 3 Minutes", "< ESC: Abort >");
+    core::openProgressNotice(app, "....Programming....", "Please Wait Approximately 3 Minutes",
+                             "< ESC: Abort >");
     TransferHooks hooks;
     hooks.escPressed = [&tk] { return tk.keyboard_read() == ui::keyEsc; };
     const ProgramOutcome outcome = programRadio(app.radio, line, hooks);
-    tk.window_destroy(app.progressNotice);
+    core::closeProgressNotice(app);
     tk.beep();
     if (outcome == ProgramOutcome::DeviceFailed) {
         serialFailureBox(app, "Programming has failed.", line.error);
@@ -75,10 +70,9 @@ void programRadioDialog(core::App& app, SerialLine& line) {
 bool readRadioDialog(core::App& app, SerialLine& line) {
     ui::Toolkit& tk = app.tk;
     for (;;) {
-        app.progressNotice =
-            openNotice(app, "....Reading....", "Please Wait Approximately 5 sec.", "");
+        core::openProgressNotice(app, "....Reading....", "Please Wait Approximately 5 sec.", "");
         const ReadOutcome outcome = readRadio(app.radio, app.session, line, {});
-        tk.window_destroy(app.progressNotice);
+        core::closeProgressNotice(app);
         if (outcome == ReadOutcome::Received) {
             tk.beep();
             return true;
