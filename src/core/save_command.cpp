@@ -188,10 +188,13 @@ class SaveDialog {
         done_ = true;
     }
 
-    // Along the name field, OK, Cancel, Help and back to the field.
+    // Along the name field, OK, Cancel, Help and back to the field. From the
+    // field, OK becomes the only default: Help may still be it after its
+    // screen was shown and the field clicked.
     void tabForward() {
         if (focus_ == 0) {
             focus_ = okButton;
+            takeDefault();
             tk_.button_set_state(okButton, 2);
         } else if (focus_ < helpButton) {
             tk_.button_set_state(focus_, 1);

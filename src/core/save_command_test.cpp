@@ -188,6 +188,23 @@ TEST_F(SaveOnDisk, AClickedHelpTakesTheFocusAndAClickedOkSaves) {
     EXPECT_EQ(dir.entries()[0], "XTEST.DAT");
 }
 
+TEST_F(SaveOnDisk, TabFromTheFieldLeavesOkTheOnlyDefault) {
+    // Help is the default after its screen; the field is clicked, and Tab
+    // then moves the focus and the default to OK alone.
+    for (int i = 0; i < 3; ++i) f.press(ui::keyTab);
+    f.press(ui::keyEnter);          // Help
+    f.press(ui::keyEnter);          // OK of the help screen
+    f.console.script.click(9, 36);  // the name field
+    f.press(ui::keyTab);
+    EXPECT_THROW(saveDataFile(f.app), platform::ScriptExhausted);
+    const platform::HeadlessConsole& screen = f.console.script;
+    EXPECT_EQ(screen.text(12, 14, 19), "< OK >");
+    EXPECT_EQ(screen.attribute(12, 14), 0x7F);  // "<" of OK in the accent colour
+    EXPECT_EQ(screen.text(12, 38, 45), "< Help >");
+    EXPECT_EQ(screen.attribute(12, 38), 0x70);
+    EXPECT_EQ(screen.attribute(12, 45), 0x70);
+}
+
 // Esc while saving keeps an older file of the name as it was, and leaves no
 // part of the new one, wherever it comes between the steps.
 TEST_F(SaveOnDisk, EscWhileSavingLeavesTheOlderFile) {

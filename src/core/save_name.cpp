@@ -13,7 +13,9 @@ Notice invalidFileName() {
 }  // namespace
 
 SaveNameRule saveNameRule(std::string_view typed) {
-    if (typed.empty()) return {"", invalidFileName()};
+    // "|" separates the lines of a message box: a name holding it could not
+    // be shown in the messages about it, so it is no file name here.
+    if (typed.empty() || typed.find('|') != std::string_view::npos) return {"", invalidFileName()};
     const std::size_t dot = typed.find('.');
     if (dot == std::string_view::npos) {
         if (typed.size() > 8) {

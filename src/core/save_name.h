@@ -1,8 +1,8 @@
 #pragma once
-// The rules a typed file name must pass before Save writes to it: not empty,
-// at most 8 characters when it has no extension, no extension other than
-// "DAT", ".DAT" appended when none was typed, and a question before an
-// existing file is overwritten.
+// The rules a typed file name must pass before Save writes to it: not empty
+// and without the message boxes' line separator "|", at most 8 characters
+// when it has no extension, no extension other than "DAT", ".DAT" appended
+// when none was typed, and a question before an existing file is overwritten.
 
 #include <cstdint>
 #include <optional>

@@ -39,6 +39,12 @@ TEST(SaveNameRuleTest, RefusedNamesAndTheirBoxes) {
         {"TEST.", ". extension is invalid.|Use  .DAT  extension.|", 9, 35, 13, 65},
         {"A.B.DAT", ".B.DAT extension is invalid.|Use  .DAT  extension.|", 9, 35, 13, 65},
         {"TEST.dat", ".dat extension is invalid.|Use  .DAT  extension.|", 9, 35, 13, 65},
+        // "|" separates the lines of a message box, so a name holding it
+        // could not be shown in the messages about it.
+        {"A|B", "Invalid file name|", 9, 35, 12, 57},
+        {"A|B.DAT", "Invalid file name|", 9, 35, 12, 57},
+        {"A.T|T", "Invalid file name|", 9, 35, 12, 57},
+        {"ABCDEFGH|", "Invalid file name|", 9, 35, 12, 57},
     };
     for (const auto& c : cases) {
         SaveNameRule rule = saveNameRule(c.typed);
