@@ -270,7 +270,7 @@ void TerminalConsole::repaint() {
         return;
     }
     if (!haveImage_) return;
-    writeAll(screenUpdate(fullRedraw_ ? nullptr : &shown_, wanted_, settings_.style));
+    writeAll(screenUpdate(fullRedraw_ ? nullptr : &shown_, wanted_, settings_.style, written_));
     shown_ = wanted_;
     fullRedraw_ = false;
 }
