@@ -1,17 +1,19 @@
 #include "platform/cups_printer.h"
 
-#include <cups/cups.h>
 #include <sys/socket.h>
 
 #include <algorithm>
 #include <memory>
 #include <thread>
 
+#include "platform/cups_library.h"
+
 namespace platform {
 namespace {
 
 struct IppDeleter {
-    void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+    void operator()(ipp_t* ipp) const { release(ipp); }
+    decltype(&::ippDelete) release;
 };
 using Message = std::unique_ptr<ipp_t, IppDeleter>;
 
@@ -28,15 +30,17 @@ const char* noPassword(const char*, http_t*, const char*, const char*, void*) {
 // patience from now and is renewed before each call of a job.
 class ServerConnection {
   public:
-    explicit ServerConnection(std::chrono::milliseconds patience) : patience_(patience) {
+    ServerConnection(const CupsLibrary& cups, std::chrono::milliseconds patience)
+        : cups_(cups), patience_(patience) {
         renew();
-        http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                             static_cast<int>(patience.count()), nullptr);
+        http_ = cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC,
+                                  cups.cupsEncryption(), 1, static_cast<int>(patience.count()),
+                                  nullptr);
         // libcups asks keepWaiting each time a wait has lasted one check interval.
-        if (http_) httpSetTimeout(http_, 0.2, keepWaiting, this);
+        if (http_) cups.httpSetTimeout(http_, 0.2, keepWaiting, this);
     }
     ~ServerConnection() {
-        if (http_) httpClose(http_);
+        if (http_) cups_.httpClose(http_);
     }
     ServerConnection(const ServerConnection&) = delete;
     ServerConnection& operator=(const ServerConnection&) = delete;
@@ -49,6 +53,7 @@ class ServerConnection {
         return std::chrono::steady_clock::now() < static_cast<ServerConnection*>(self)->deadline_;
     }
 
+    const CupsLibrary& cups_;
     std::chrono::milliseconds patience_;
     std::chrono::steady_clock::time_point deadline_;
     http_t* http_ = nullptr;
@@ -56,17 +61,17 @@ class ServerConnection {
 
 namespace {
 
-std::string printerUri(const std::string& queue) {
+std::string printerUri(const CupsLibrary& cups, const std::string& queue) {
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                     "/printers/%s", queue.c_str());
+    cups.httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                         cups.ippPort(), ("/printers/" + queue).c_str());
     return uri;
 }
 
 // The answer to `request`, or null when the server gave none or refused it.
-Message ask(http_t* http, ipp_t* request) {
-    Message answer{cupsDoRequest(http, request, "/")};
-    if (answer && ippGetStatusCode(answer.get()) > IPP_STATUS_OK_CONFLICTING) answer.reset();
+Message ask(const CupsLibrary& cups, http_t* http, ipp_t* request) {
+    Message answer{cups.cupsDoRequest(http, request, "/"), {cups.ippDelete}};
+    if (answer && cups.ippGetStatusCode(answer.get()) > IPP_STATUS_OK_CONFLICTING) answer.reset();
     return answer;
 }
 
@@ -89,9 +94,7 @@ PrinterStatus queueFault(const QueueState& queue) {
     return PrinterStatus::Ok;
 }
 
-CupsPrinter::CupsPrinter(std::chrono::milliseconds patience) : patience_(patience) {
-    cupsSetPasswordCB2(noPassword, nullptr);
-}
+CupsPrinter::CupsPrinter(std::chrono::milliseconds patience) : patience_(patience) {}
 
 CupsPrinter::~CupsPrinter() = default;
 
@@ -99,10 +102,16 @@ bool CupsPrinter::startJob(const std::string& destination) {
     closeJob();
     fault_ = PrinterStatus::Ok;
     jobId_ = 0;
+    if (!cups_) {
+        // Without the library no queue can be reached.
+        cups_ = cupsLibrary();
+        if (!cups_) return fail(PrinterStatus::TimeOut);
+        cups_->cupsSetPasswordCB2(noPassword, nullptr);
+    }
     queue_ = destination;
     if (queue_.empty()) {
-        const ServerConnection server(patience_);
-        const char* name = server.get() ? cupsGetDefault2(server.get()) : nullptr;
+        const ServerConnection server(*cups_, patience_);
+        const char* name = server.get() ? cups_->cupsGetDefault2(server.get()) : nullptr;
         if (!name) return fail(PrinterStatus::TimeOut);  // no printer at all
         queue_ = name;
     }
@@ -110,13 +119,13 @@ bool CupsPrinter::startJob(const std::string& destination) {
     // error, so the queue is asked first.
     if (PrinterStatus f = queueFault(queryQueue()); f != PrinterStatus::Ok) return fail(f);
 
-    job_ = std::make_unique<ServerConnection>(patience_);
+    job_ = std::make_unique<ServerConnection>(*cups_, patience_);
     if (!job_->get()) return fail(PrinterStatus::TimeOut);
-    jobId_ = cupsCreateJob(job_->get(), queue_.c_str(), "ZORVIN", 0, nullptr);
+    jobId_ = cups_->cupsCreateJob(job_->get(), queue_.c_str(), "ZORVIN", 0, nullptr);
     if (jobId_ == 0) return fail(connectionFault());
     job_->renew();
-    if (cupsStartDocument(job_->get(), queue_.c_str(), jobId_, "ZORVIN", CUPS_FORMAT_TEXT, 1) !=
-        HTTP_STATUS_CONTINUE) {
+    if (cups_->cupsStartDocument(job_->get(), queue_.c_str(), jobId_, "ZORVIN", CUPS_FORMAT_TEXT,
+                                 1) != HTTP_STATUS_CONTINUE) {
         return fail(connectionFault());
     }
     return true;
@@ -127,7 +136,8 @@ bool CupsPrinter::writeLine(std::string_view line) {
     std::string text{line};
     text += '\n';
     job_->renew();
-    if (cupsWriteRequestData(job_->get(), text.data(), text.size()) != HTTP_STATUS_CONTINUE) {
+    if (cups_->cupsWriteRequestData(job_->get(), text.data(), text.size()) !=
+        HTTP_STATUS_CONTINUE) {
         return fail(connectionFault());
     }
     return true;
@@ -138,8 +148,8 @@ bool CupsPrinter::finishJob() {
     job_->renew();
     // A server that does not answer leaves the last error of an earlier
     // request in place, so the connection's own error counts too.
-    const ipp_status_t answer = cupsFinishDocument(job_->get(), queue_.c_str());
-    if (answer > IPP_STATUS_OK_CONFLICTING || httpError(job_->get()) != 0) {
+    const ipp_status_t answer = cups_->cupsFinishDocument(job_->get(), queue_.c_str());
+    if (answer > IPP_STATUS_OK_CONFLICTING || cups_->httpError(job_->get()) != 0) {
         return fail(connectionFault());
     }
     closeJob();
@@ -178,7 +188,7 @@ bool CupsPrinter::fail(PrinterStatus fault) {
 // A connection that broke or stalled means the server cannot be reached; a
 // server that answered and refused has a fault of its own.
 PrinterStatus CupsPrinter::connectionFault() const {
-    return httpError(job_->get()) != 0 ? PrinterStatus::TimeOut : PrinterStatus::IoError;
+    return cups_->httpError(job_->get()) != 0 ? PrinterStatus::TimeOut : PrinterStatus::IoError;
 }
 
 void CupsPrinter::closeJob() {
@@ -187,44 +197,46 @@ void CupsPrinter::closeJob() {
 
 QueueState CupsPrinter::queryQueue() {
     QueueState state;
-    const ServerConnection server(patience_);
+    const CupsLibrary& cups = *cups_;
+    const ServerConnection server(cups, patience_);
     if (!server.get()) return state;
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
-                 printerUri(queue_).c_str());
+    ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                      printerUri(cups, queue_).c_str());
     static const char* const wanted[] = {"printer-is-accepting-jobs", "printer-state",
                                          "printer-state-reasons"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr,
-                  wanted);
-    const Message answer = ask(server.get(), request);
+    cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3,
+                       nullptr, wanted);
+    const Message answer = ask(cups, server.get(), request);
     if (!answer) return state;
 
     state.found = true;
     ipp_attribute_t* a =
-        ippFindAttribute(answer.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
-    state.accepting = !a || ippGetBoolean(a, 0);
-    a = ippFindAttribute(answer.get(), "printer-state", IPP_TAG_ENUM);
-    state.stopped = a && ippGetInteger(a, 0) == IPP_PSTATE_STOPPED;
-    a = ippFindAttribute(answer.get(), "printer-state-reasons", IPP_TAG_KEYWORD);
-    for (int i = 0; a && i < ippGetCount(a); ++i)
-        state.reasons.emplace_back(ippGetString(a, i, nullptr));
+        cups.ippFindAttribute(answer.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+    state.accepting = !a || cups.ippGetBoolean(a, 0);
+    a = cups.ippFindAttribute(answer.get(), "printer-state", IPP_TAG_ENUM);
+    state.stopped = a && cups.ippGetInteger(a, 0) == IPP_PSTATE_STOPPED;
+    a = cups.ippFindAttribute(answer.get(), "printer-state-reasons", IPP_TAG_KEYWORD);
+    for (int i = 0; a && i < cups.ippGetCount(a); ++i)
+        state.reasons.emplace_back(cups.ippGetString(a, i, nullptr));
     return state;
 }
 
 // The state of the job this run created, or 0 when the server does not say.
 int CupsPrinter::jobState() {
-    const ServerConnection server(patience_);
+    const CupsLibrary& cups = *cups_;
+    const ServerConnection server(cups, patience_);
     if (!server.get()) return 0;
-    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
-                 printerUri(queue_).c_str());
-    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId_);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "job-state");
-    const Message answer = ask(server.get(), request);
+    ipp_t* request = cups.ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                      printerUri(cups, queue_).c_str());
+    cups.ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId_);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                      "job-state");
+    const Message answer = ask(cups, server.get(), request);
     ipp_attribute_t* a =
-        answer ? ippFindAttribute(answer.get(), "job-state", IPP_TAG_ENUM) : nullptr;
-    return a ? ippGetInteger(a, 0) : 0;
+        answer ? cups.ippFindAttribute(answer.get(), "job-state", IPP_TAG_ENUM) : nullptr;
+    return a ? cups.ippGetInteger(a, 0) : 0;
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 namespace platform {
 
 class ServerConnection;
+struct CupsLibrary;
 
 // What the printing service says about a queue.
 struct QueueState {
@@ -47,6 +48,7 @@ class CupsPrinter final : public Printer {
     int jobState();
 
     std::chrono::milliseconds patience_;
+    const CupsLibrary* cups_ = nullptr;  // loaded by the first job
     std::string queue_;
     std::unique_ptr<ServerConnection> job_;  // carries the job's document
     int jobId_ = 0;

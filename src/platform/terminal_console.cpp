@@ -148,9 +148,12 @@ void TerminalConsole::waitForInput() {
         timeout = consoleAltInterval;
     }
     pollfd watched[2] = {{terminal_, POLLIN, 0}, {wakeUps_, POLLIN, 0}};
-    if (poll(watched, 2, timeout) > 0 && (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) &&
-        !(watched[0].revents & POLLIN)) {
-        // The terminal is gone and cannot come back: end as a hang-up ends.
+    if (poll(watched, 2, timeout) > 0 && (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL))) {
+        // A hung-up terminal also reads as readable, with nothing to read:
+        // what was typed before is taken, then the program ends as a hang-up
+        // ends, instead of waking for ever.
+        pump();
+        if (!queue_.empty()) return;
         restoreTerminal();
         signal(SIGHUP, SIG_DFL);
         raise(SIGHUP);
@@ -270,7 +273,7 @@ void TerminalConsole::repaint() {
         return;
     }
     if (!haveImage_) return;
-    writeAll(screenUpdate(fullRedraw_ ? nullptr : &shown_, wanted_, settings_.style));
+    writeAll(screenUpdate(fullRedraw_ ? nullptr : &shown_, wanted_, settings_.style, written_));
     shown_ = wanted_;
     fullRedraw_ = false;
 }

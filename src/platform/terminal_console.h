@@ -77,6 +77,7 @@ class TerminalConsole final : public Console {
 
     ScreenImage wanted_;
     ScreenImage shown_;
+    TerminalState written_;  // what the writer left; a full redraw starts afresh
     bool haveImage_ = false;
     bool fullRedraw_ = true;
     bool requestShown_ = false;

@@ -271,6 +271,15 @@ TEST_F(TerminalConsoleTest, EndingSignalsLeaveTheTerminalAsFound) {
     }
 }
 
+TEST_F(TerminalConsoleTest, TerminalThatGoesAwayEndsTheProgramAsAHangUp) {
+    startConsole();
+    close(master_);  // the terminal window closed; no hang-up signal comes
+    master_ = -1;
+    int status = waitForChild(0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGHUP);
+}
+
 TEST_F(TerminalConsoleTest, CtrlCIsAKeyAndCtrlZSuspendsAndResumes) {
     startConsole();
     type("\x03");

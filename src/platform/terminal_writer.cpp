@@ -7,10 +7,6 @@
 namespace platform {
 namespace {
 
-// Unchanged cells between two changed ones that are written again rather than
-// moved over: a cursor move costs about as much as this many cells.
-constexpr int bridgedCells = 4;
-
 // The PC numbers its colours blue, green, red; ANSI red, green, blue.
 int ansiColour(int colour) {
     return (colour & 1) << 2 | (colour & 2) | (colour & 4) >> 2;
@@ -29,72 +25,134 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
-void moveTo(std::string& out, int row, int column) {
-    out += "\x1b[" + std::to_string(row) + ';' + std::to_string(column) + 'H';
+std::string csi(int count, char final) {
+    return "\x1b[" + (count == 1 ? std::string() : std::to_string(count)) + final;
+}
+
+// Moves along one axis by `delta` cells: a line feed or a backspace where
+// they are shorter than the sequence.
+std::string verticalMove(int delta) {
+    if (delta == 1) return "\n";
+    if (delta > 1) return csi(delta, 'B');
+    return delta < 0 ? csi(-delta, 'A') : "";
+}
+
+std::string horizontalMove(int delta) {
+    if (delta > 0) return csi(delta, 'C');
+    if (delta < 0)
+        return -delta <= 4 ? std::string(static_cast<size_t>(-delta), '\b') : csi(-delta, 'D');
+    return "";
+}
+
+// The shortest bytes that take the cursor from where `terminal` has it to
+// (row, column): an absolute move, or one relative to the known row and
+// column (a carriage return for the column when that is shorter).
+std::string cursorMove(const TerminalState& terminal, int row, int column) {
+    std::string best = "\x1b[" + std::to_string(row) +
+                       (column == 1 ? std::string() : ';' + std::to_string(column)) + 'H';
+    if (terminal.row == 0) return best;
+    std::string across = '\r' + horizontalMove(column - 1);
+    if (terminal.column != 0) {
+        std::string relative = horizontalMove(column - terminal.column);
+        if (relative.size() <= across.size()) across = relative;
+    }
+    std::string move = verticalMove(row - terminal.row) + across;
+    return move.size() < best.size() ? move : best;
+}
+
+// The sequence that sets the colours of `attribute` where the terminal's
+// differ, empty when they are already set.
+std::string colourChange(TerminalState& terminal, uint8_t attribute, bool eightColours) {
+    const int foreground = attribute & 15;
+    const int background = eightColours ? attribute >> 4 & 7 : attribute >> 4;
+    bool setForeground = terminal.foreground != foreground;
+    bool setBackground = terminal.background != background;
+    if (!setForeground && !setBackground) return "";
+    std::string params;
+    if (eightColours && setForeground &&
+        (terminal.foreground < 0 || (terminal.foreground > 7) != (foreground > 7))) {
+        // Only a reset ends bold, and a reset also ends the background.
+        params = foreground > 7 ? "0;1;" : "0;";
+        setBackground = true;
+    }
+    if (setForeground) {
+        const int base = foreground > 7 && !eightColours ? 90 : 30;
+        params += std::to_string(base + ansiColour(foreground & 7));
+        if (setBackground) params += ';';
+    }
+    if (setBackground) {
+        params += std::to_string((background > 7 ? 100 : 40) + ansiColour(background & 7));
+    }
+    terminal.foreground = foreground;
+    terminal.background = background;
+    return "\x1b[" + params + 'm';
+}
+
+// Writes one cell where the cursor is; the cursor goes on to the next column,
+// or is taken as unknown after the last one, where terminals differ.
+void appendCell(std::string& out, const Cell& cell, const TerminalStyle& style,
+                TerminalState& terminal) {
+    out += colourChange(terminal, cell.attribute, style.eightColours);
+    if (style.utf8) {
+        appendUtf8(out, cp437ToUnicode(cell.character));
+    } else {
+        out += cp437ToAscii(cell.character);
+    }
+    terminal.column = terminal.column < screenColumns ? terminal.column + 1 : 0;
 }
 
 }  // namespace
 
 std::string colourSequence(uint8_t attribute, bool eightColours) {
-    int foreground = attribute & 15;
-    int background = attribute >> 4;
-    std::string out = "\x1b[";
-    if (eightColours) {
-        out += foreground > 7 ? "0;1;" : "0;";
-        out += std::to_string(30 + ansiColour(foreground & 7)) + ';' +
-               std::to_string(40 + ansiColour(background & 7));
-    } else {
-        out += std::to_string((foreground > 7 ? 90 : 30) + ansiColour(foreground & 7)) + ';' +
-               std::to_string((background > 7 ? 100 : 40) + ansiColour(background & 7));
-    }
-    return out + 'm';
+    TerminalState unknown;
+    return colourChange(unknown, attribute, eightColours);
 }
 
 std::string screenUpdate(const ScreenImage* shown, const ScreenImage& wanted,
-                         const TerminalStyle& style) {
+                         const TerminalStyle& style, TerminalState& terminal) {
     std::string out;
-    bool full = shown == nullptr;
-    if (full) out += "\x1b[0m\x1b[2J";  // also blanks what lies beyond 80x25
+    const bool full = shown == nullptr;
+    if (full) {
+        out += "\x1b[0m\x1b[2J";  // also blanks what lies beyond 80x25
+        terminal = TerminalState{};
+    }
     auto changed = [&](int row, int column) {
         return full || shown->at(row, column) != wanted.at(row, column);
     };
-    int colours = -1;  // the attribute the terminal writes with, -1 unknown
-    bool wrote = false;
     for (int row = 1; row <= screenRows; ++row) {
-        int column = 1;
-        while (column <= screenColumns) {
-            if (!changed(row, column)) {
-                ++column;
-                continue;
-            }
-            int last = column;
-            for (int next = column + 1; next <= screenColumns && next - last <= bridgedCells;
-                 ++next) {
-                if (changed(row, next)) last = next;
-            }
-            moveTo(out, row, column);
-            for (; column <= last; ++column) {
-                const Cell& cell = wanted.at(row, column);
-                if (cell.attribute != colours) {
-                    colours = cell.attribute;
-                    out += colourSequence(cell.attribute, style.eightColours);
+        for (int column = 1; column <= screenColumns; ++column) {
+            if (!changed(row, column)) continue;
+            if (terminal.row != row || terminal.column != column) {
+                std::string move = cursorMove(terminal, row, column);
+                // Unchanged cells up to this one are written again where that
+                // is shorter than moving over them.
+                const int gap = column - terminal.column;
+                if (terminal.row == row && terminal.column != 0 && gap > 0 &&
+                    static_cast<size_t>(gap) < move.size()) {
+                    std::string over;
+                    TerminalState after = terminal;
+                    for (int c = terminal.column; c < column; ++c)
+                        appendCell(over, wanted.at(row, c), style, after);
+                    if (over.size() < move.size()) {
+                        move = std::move(over);
+                        terminal = after;
+                    }
                 }
-                if (style.utf8) {
-                    appendUtf8(out, cp437ToUnicode(cell.character));
-                } else {
-                    out += cp437ToAscii(cell.character);
-                }
+                out += move;
+                terminal.row = row;
+                terminal.column = column;
             }
-            wrote = true;
+            appendCell(out, wanted.at(row, column), style, terminal);
         }
     }
-    bool wasVisible = !full && shown->cursorVisible;
+    const bool wasVisible = !full && shown->cursorVisible;
     if (wanted.cursorVisible) {
-        bool moved = full || shown->cursorRow != wanted.cursorRow ||
-                     shown->cursorColumn != wanted.cursorColumn;
-        if (wrote || moved || !wasVisible) {
-            moveTo(out, std::clamp(wanted.cursorRow, 1, screenRows),
-                   std::clamp(wanted.cursorColumn, 1, screenColumns));
+        const int row = std::clamp(wanted.cursorRow, 1, screenRows);
+        const int column = std::clamp(wanted.cursorColumn, 1, screenColumns);
+        if (terminal.row != row || terminal.column != column) {
+            out += cursorMove(terminal, row, column);
+            terminal.row = row;
+            terminal.column = column;
         }
         if (!wasVisible) {
             if (style.cursorShape) out += "\x1b[4 q";  // steady underline

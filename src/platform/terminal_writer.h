@@ -1,7 +1,8 @@
 #pragma once
 // The bytes that bring a terminal from showing one screen image to showing
-// another: only the runs of cells that changed, each as a cursor move, the
-// colour changes it needs and its text, then the text cursor.
+// another: only the cells that changed, each run reached by the shortest
+// cursor move and given only the colour changes it needs, then the text
+// cursor.
 
 #include <cstdint>
 #include <string>
@@ -17,13 +18,23 @@ struct TerminalStyle {
     bool cursorShape = true;    // the terminal takes the cursor shape sequence
 };
 
+// Where the writer left the terminal's cursor and which colours it writes
+// with, carried from one update to the next; 0 and -1 stand for unknown.
+struct TerminalState {
+    int row = 0;
+    int column = 0;
+    int foreground = -1;
+    int background = -1;
+};
+
 // The colour sequence of an attribute (background * 16 + foreground), both
-// colours always set.
+// colours set.
 std::string colourSequence(uint8_t attribute, bool eightColours);
 
-// The update from `shown` to `wanted`; with no `shown` (after a resize, on
-// resume) the whole screen is drawn and every mode of the cursor set.
+// The update from `shown` to `wanted` on a terminal in `terminal`, which is
+// brought up to date. With no `shown` (after a resize, on resume) the whole
+// screen is drawn and every mode of the cursor set, whatever `terminal` says.
 std::string screenUpdate(const ScreenImage* shown, const ScreenImage& wanted,
-                         const TerminalStyle& style);
+                         const TerminalStyle& style, TerminalState& terminal);
 
 }  // namespace platform

@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 #include "platform/fd_port.h"
 
@@ -86,9 +86,16 @@ TermiosSerialPorts::TermiosSerialPorts(Clock& clock, std::string sysfsRoot)
 bool TermiosSerialPorts::present(const std::string& device) {
     constexpr std::string_view uartPrefix = "/dev/ttyS";
     if (device.starts_with(uartPrefix)) {
-        std::ifstream type(sysfsRoot_ + "/class/tty/" + device.substr(5) + "/type");
-        int uart = 0;
-        return static_cast<bool>(type >> uart) && uart != 0;
+        // The kernel's UART type number; 0 when no UART is there. Read with
+        // plain calls: a file stream would set up the C++ locales at start-up,
+        // which costs the program about half a megabyte of memory.
+        const std::string path = sysfsRoot_ + "/class/tty/" + device.substr(5) + "/type";
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        char text[16] = {};
+        const ssize_t count = ::read(fd, text, sizeof text - 1);
+        ::close(fd);
+        return count > 0 && std::strtol(text, nullptr, 10) != 0;
     }
     struct stat st {};
     return ::stat(device.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
