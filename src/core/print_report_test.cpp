@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <deque>
 #include <fstream>
 #include <sstream>
@@ -15,6 +14,7 @@
 #include "platform/console.h"
 #include "platform/fake_file_system.h"
 #include "platform/fake_printer.h"
+#include "platform/fake_serial_port.h"
 #include "platform/headless_console.h"
 #include "platform/printer.h"
 #include "platform/system_printer.h"
@@ -28,13 +28,6 @@ namespace {
 using platform::PrinterStatus;
 
 const std::string title = "                  ************ ZORVIN U ************";
-
-// Print never reaches the serial ports; the App only needs something to
-// refer to.
-platform::SerialPorts& serialStandIn() {
-    alignas(std::max_align_t) static unsigned char unused[64];
-    return *reinterpret_cast<platform::SerialPorts*>(unused);
-}
 
 // A headless console whose user can also answer only when the program waits
 // for input, so that the checks for Esc while printing, which never wait,
@@ -67,7 +60,7 @@ class PrintReportTest : public testing::Test {
     PrintReportTest() : PrintReportTest(fake) {}
     // printer is constructed before the fixture and outlives it.
     explicit PrintReportTest(platform::Printer& printer)
-        : app{{}, {}, 0, {}, tk, clock, files, printer, serialStandIn()} {
+        : app{{}, {}, 0, {}, tk, clock, files, printer, serial} {
         resetRadioData(app.radio, app.session);
         for (int n : {1, 3, 4}) {
             app.radio.channel(n).rxFrequency = 450.0125;
@@ -104,6 +97,7 @@ class PrintReportTest : public testing::Test {
     platform::VirtualClock clock;
     platform::FakeFileSystem files;
     platform::FakePrinter fake;
+    platform::FakeSerialPorts serial;
     App app;
 };
 
