@@ -1,8 +1,8 @@
 // Program and Read over a real pseudo-terminal pair, the simulated radio on the
 // controlling side and the driver on the other, on a clock of 20 ms ticks so
-// that the time-outs pass quickly. The simulated radio takes a pause of more
-// than a tick as the end of a stream, so the tick leaves room for a loaded
-// machine's scheduling delays.
+// that the time-outs pass quickly. The simulated radio takes only a pause of
+// simulatedRadioQuietTicks as the end of a stream, which leaves room for a
+// loaded machine's scheduling delays.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "link/radio_image.h"
 #include "link/simulated_radio_line.h"
 #include "link/transfer_test_data.h"
+#include "link/wire_form.h"
 #include "link/wriread.h"
 #include "platform/pseudo_terminal.h"
 #include "platform/termios_serial.h"
@@ -70,6 +71,22 @@ TEST_F(SerialLinkTest, ProgramLeavesTheRadioHoldingExactlyTheImage) {
     transfer.escPressed = [&] { return ++blocks == 64; };  // four passes
     EXPECT_EQ(programRadio(data, line, transfer), ProgramOutcome::Aborted);
     // Let the radio take what is still on its way.
+    clock.sleepUntil(clock.now() + clock.tickLength() * 4);
+    std::lock_guard lock(mutex);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(*stored, buildRadioImage(data));
+}
+
+TEST_F(SerialLinkTest, APauseWithinAProgramStreamDoesNotBreakIt) {
+    // A sender held up for a few ticks between two blocks, as a loaded
+    // machine may hold it up, still delivers one stream.
+    startRadio(RadioImage{}, SendBehaviour::Normal);
+    ASSERT_NO_FATAL_FAILURE(openLine());
+    const WireStream wire = encodeImageForWire(buildRadioImage(data));
+    for (size_t i = 0; i < wire.size(); ++i) {
+        if (i == 8 * wireBlockSize) clock.sleepUntil(clock.now() + clock.tickLength() * 3);
+        ASSERT_TRUE(serialSendByte(line, wire[i])) << line.error;
+    }
     clock.sleepUntil(clock.now() + clock.tickLength() * 4);
     std::lock_guard lock(mutex);
     ASSERT_TRUE(stored.has_value());

@@ -59,7 +59,9 @@ class Server {
             log("sending broken off: the program is sending");
             sent_ = 0;
         }
-        if (!inStream_ || now - lastInput_ > clock_.tickLength()) {
+        // Only a line quiet for as long as ends a stream begins a new one: a
+        // sender held up between two blocks is still sending the same stream.
+        if (!inStream_ || now - lastInput_ >= quiet()) {
             if (inStream_) endStream();
             radio_.lineQuiet();
             inStream_ = true;
