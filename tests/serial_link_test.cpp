@@ -9,6 +9,7 @@
 #include <atomic>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "core/data_file.h"
 #include "link/radio_image.h"
@@ -91,6 +92,30 @@ TEST_F(SerialLinkTest, APauseWithinAProgramStreamDoesNotBreakIt) {
     std::lock_guard lock(mutex);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(*stored, buildRadioImage(data));
+}
+
+TEST_F(SerialLinkTest, TheRadiosLogEndsTheStreamWhenTheProgramClosesTheLine) {
+    std::vector<std::string> log;
+    hooks.log = [&](const std::string& line) {
+        std::lock_guard lock(mutex);
+        log.push_back(line.substr(line.find(']') + 2));
+    };
+    startRadio(RadioImage{}, SendBehaviour::Normal);
+    ASSERT_NO_FATAL_FAILURE(openLine());
+    for (uint8_t b : encodeImageForWire(buildRadioImage(data))) {
+        ASSERT_TRUE(serialSendByte(line, b)) << line.error;
+    }
+    line.port.reset();
+    const auto closed = [&] {
+        std::lock_guard lock(mutex);
+        return !log.empty() && log.back() == "the program closed the line";
+    };
+    for (int i = 0; i < 500 && !closed(); ++i)
+        clock.sleepUntil(clock.now() + std::chrono::milliseconds(10));
+    ASSERT_TRUE(closed());
+    std::lock_guard lock(mutex);
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], "the Program stream ended after 560 bytes");
 }
 
 TEST_F(SerialLinkTest, ReadTakesWhateverTheRadioSends) {

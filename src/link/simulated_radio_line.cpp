@@ -20,7 +20,10 @@ class Server {
         bool connected = false;
         while (!stop.load()) {
             if (!line_.slaveOpen()) {
-                if (connected) log("the program closed the line");
+                if (connected) {
+                    if (inStream_) endStream();
+                    log("the program closed the line");
+                }
                 connected = false;
                 clock_.sleepUntil(clock_.now() + clock_.tickLength());
                 continue;
