@@ -12,7 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include "link/radio_image.h"
 #include "link/serial.h"
+#include "link/simulated_radio.h"
 #include "link/transfer_test_data.h"
 #include "link/wire_form.h"
 #include "link/wriread.h"
@@ -67,6 +69,18 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    platform::TermiosSerialPorts ports(clock);
+    radiolink::SerialLine line(clock);
+    if (!radiolink::serialInit(line, ports, pty->slavePath())) {
+        std::fprintf(stderr, "%s\n", line.error.c_str());
+        return 1;
+    }
+
+    // The radio's side reads only once the port is open: before that, a read
+    // on the controlling side fails at once, as no one holds the other side.
+    const core::RadioData data = radiolink::transferTestData();
+    radiolink::SimulatedRadio simulated(radiolink::blankRadioMemory());
+    int imagesStored = 0;
     std::vector<Nanoseconds> received;
     received.reserve(total);
     std::thread radio([&] {
@@ -74,15 +88,10 @@ int main(int argc, char** argv) {
             const platform::ReadResult r = pty->readByte(clock.now() + std::chrono::seconds(2));
             if (r.status != platform::ReadStatus::Received) break;
             received.push_back(clock.now());
+            if (simulated.receive(r.byte) == radiolink::SimulatedRadio::Event::ImageStored)
+                ++imagesStored;
         }
     });
-
-    platform::TermiosSerialPorts ports(clock);
-    radiolink::SerialLine line(clock);
-    if (!radiolink::serialInit(line, ports, pty->slavePath())) {
-        std::fprintf(stderr, "%s\n", line.error.c_str());
-        return 1;
-    }
     // The sending side: the time each byte's write returned, seen through a
     // port that timestamps what it passes on.
     std::vector<Nanoseconds> sent;
@@ -112,7 +121,6 @@ int main(int argc, char** argv) {
     int blocks = 0;
     radiolink::TransferHooks hooks;
     hooks.escPressed = [&] { return ++blocks == passes * radiolink::wireBlockCount; };
-    const core::RadioData data = radiolink::transferTestData();
     const radiolink::ProgramOutcome outcome = radiolink::programRadio(data, line, hooks);
     radio.join();
     if (outcome == radiolink::ProgramOutcome::DeviceFailed || received.size() != total) {
@@ -124,6 +132,9 @@ int main(int argc, char** argv) {
     const double pause = ms(radiolink::bytePause(clock));
     const double ideal = pause * radiolink::wireStreamSize;
     std::printf("byte pause %.4f ms; ideal pass %.1f ms (560 pauses)\n", pause, ideal);
+    const bool stored = simulated.memory() == radiolink::buildRadioImage(data);
+    std::printf("the radio stored the image %d times; its memory %s the data set's image\n",
+                imagesStored, stored ? "is" : "is NOT");
     printGaps("radio", received);
     printGaps("program", sent);
     printPasses("radio", received, ideal);

@@ -1,19 +1,21 @@
 // Program and Read over a real pseudo-terminal pair, the simulated radio on the
 // controlling side and the driver on the other, on a clock of 20 ms ticks so
-// that the time-outs pass quickly. The simulated radio takes a pause of more
-// than a tick as the end of a stream, so the tick leaves room for a loaded
-// machine's scheduling delays.
+// that the time-outs pass quickly. The simulated radio takes only a pause of
+// simulatedRadioQuietTicks as the end of a stream, which leaves room for a
+// loaded machine's scheduling delays.
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "core/data_file.h"
 #include "link/radio_image.h"
 #include "link/simulated_radio_line.h"
 #include "link/transfer_test_data.h"
+#include "link/wire_form.h"
 #include "link/wriread.h"
 #include "platform/pseudo_terminal.h"
 #include "platform/termios_serial.h"
@@ -74,6 +76,46 @@ TEST_F(SerialLinkTest, ProgramLeavesTheRadioHoldingExactlyTheImage) {
     std::lock_guard lock(mutex);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(*stored, buildRadioImage(data));
+}
+
+TEST_F(SerialLinkTest, APauseWithinAProgramStreamDoesNotBreakIt) {
+    // A sender held up for a few ticks between two blocks, as a loaded
+    // machine may hold it up, still delivers one stream.
+    startRadio(RadioImage{}, SendBehaviour::Normal);
+    ASSERT_NO_FATAL_FAILURE(openLine());
+    const WireStream wire = encodeImageForWire(buildRadioImage(data));
+    for (size_t i = 0; i < wire.size(); ++i) {
+        if (i == 8 * wireBlockSize) clock.sleepUntil(clock.now() + clock.tickLength() * 3);
+        ASSERT_TRUE(serialSendByte(line, wire[i])) << line.error;
+    }
+    clock.sleepUntil(clock.now() + clock.tickLength() * 4);
+    std::lock_guard lock(mutex);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(*stored, buildRadioImage(data));
+}
+
+TEST_F(SerialLinkTest, TheRadiosLogEndsTheStreamWhenTheProgramClosesTheLine) {
+    std::vector<std::string> log;
+    hooks.log = [&](const std::string& line) {
+        std::lock_guard lock(mutex);
+        log.push_back(line.substr(line.find(']') + 2));
+    };
+    startRadio(RadioImage{}, SendBehaviour::Normal);
+    ASSERT_NO_FATAL_FAILURE(openLine());
+    for (uint8_t b : encodeImageForWire(buildRadioImage(data))) {
+        ASSERT_TRUE(serialSendByte(line, b)) << line.error;
+    }
+    line.port.reset();
+    const auto closed = [&] {
+        std::lock_guard lock(mutex);
+        return !log.empty() && log.back() == "the program closed the line";
+    };
+    for (int i = 0; i < 500 && !closed(); ++i)
+        clock.sleepUntil(clock.now() + std::chrono::milliseconds(10));
+    ASSERT_TRUE(closed());
+    std::lock_guard lock(mutex);
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], "the Program stream ended after 560 bytes");
 }
 
 TEST_F(SerialLinkTest, ReadTakesWhateverTheRadioSends) {

@@ -18,7 +18,7 @@ const CommandSyntax syntax{
     "program",
     "Usage: zorvin program FILE.DAT --port DEVICE\n"
     "Programs the radio on DEVICE (a serial device such as /dev/ttyUSB0, or sim for the\n"
-    "simulated radio) with the data of FILE.DAT: the image goes out 100 times, about 3\n"
+    "simulated radio) with the data of FILE.DAT: the image goes out 100 times, about 5\n"
     "minutes. The radio answers nothing; its LED shows whether it took the data.\n"
     "\n"
     "  --help, --version\n",

@@ -205,8 +205,13 @@ TEST_F(TransferSequenceTest, ProgramPromptsThenSendsTheImageAHundredTimesAndPoin
     EXPECT_TRUE(user.shownInOrder({"....Checking Programming Data....",
                                    "2. Press Enter to continue.", "....Programming....",
                                    "Please Wait Approximately 3 Minutes", ledLine1}));
-    EXPECT_TRUE(user.shown("< ESC: Abort >"));
-    EXPECT_TRUE(user.shown(ledLine2));
+    // The notice's interior spans columns 20 to 60, its lines centred from row 7.
+    EXPECT_EQ(user.placeOf("....Programming...."), std::pair(7, 30));
+    EXPECT_EQ(user.placeOf("Please Wait Approximately 3 Minutes"), std::pair(8, 22));
+    EXPECT_EQ(user.placeOf("< ESC: Abort >"), std::pair(9, 33));
+    // Centred in the box of rows 6 to 10, columns 12 to 67.
+    EXPECT_EQ(user.placeOf(ledLine1), std::pair(6, 14));
+    EXPECT_EQ(user.placeOf(ledLine2), std::pair(7, 14));
     const radiolink::WireStream wire =
         radiolink::encodeImageForWire(radiolink::buildRadioImage(radiolink::transferTestData()));
     ASSERT_EQ(port.written().size(), wire.size() * radiolink::programPasses);
@@ -374,6 +379,9 @@ TEST_F(TransferSequenceTest, ReadTakesTheRadiosDataAndTheBandMarksFollow) {
     EXPECT_EQ(user.placeOf("   3. Press Enter to continue."), std::pair(10, 15));
     EXPECT_TRUE(user.shownInOrder(
         {"3. Press Enter to continue.", "....Reading....", "Please Wait Approximately 5 sec."}));
+    // The notice's interior spans columns 21 to 59, its two lines centred from row 7.
+    EXPECT_EQ(user.placeOf("....Reading...."), std::pair(7, 32));
+    EXPECT_EQ(user.placeOf("Please Wait Approximately 5 sec."), std::pair(8, 24));
     EXPECT_EQ(dataFileText(app.radio), dataFileText(radio));
     EXPECT_EQ(app.session.currentChannel, 1);
     EXPECT_EQ(bandMark(1), 2);  // UHF checked
@@ -397,6 +405,9 @@ TEST_F(TransferSequenceTest, ASilentRadioGivesCommunicationFailedAndRetryWaitsAg
 
     EXPECT_TRUE(user.shownInOrder(
         {"....Reading....", "Communication failed", "....Reading....", "Communication failed"}));
+    // Centred in the box of rows 6 to 9, columns 28 to 62, above Retry and Cancel.
+    EXPECT_EQ(user.placeOf("Communication failed"), std::pair(6, 35));
+    EXPECT_EQ(user.placeOf("< Retry >     < Cancel >"), std::pair(9, 33));
     // Each wait gives up after 501 tick changes, the second one counted from
     // the Retry.
     const Nanoseconds tick = clock.tickLength();

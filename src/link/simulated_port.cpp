@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "link/serial.h"
+#include "link/simulated_radio_line.h"
 
 namespace radiolink {
 namespace {
@@ -20,7 +21,10 @@ class SimulatedRadioPort final : public platform::SerialPort {
 
     bool writeByte(uint8_t byte) override {
         const Nanoseconds now = clock_.now();
-        if (lastWrite_ && now - *lastWrite_ > clock_.tickLength()) radio_.lineQuiet();
+        // A pause as long as the radio's quiet time ends a stream; a shorter
+        // one is a sender held up between two bytes of the same stream.
+        if (lastWrite_ && now - *lastWrite_ >= clock_.tickLength() * simulatedRadioQuietTicks)
+            radio_.lineQuiet();
         lastWrite_ = now;
         radio_.receive(byte);
         return true;

@@ -20,7 +20,10 @@ class Server {
         bool connected = false;
         while (!stop.load()) {
             if (!line_.slaveOpen()) {
-                if (connected) log("the program closed the line");
+                if (connected) {
+                    if (inStream_) endStream();
+                    log("the program closed the line");
+                }
                 connected = false;
                 clock_.sleepUntil(clock_.now() + clock_.tickLength());
                 continue;
@@ -59,7 +62,9 @@ class Server {
             log("sending broken off: the program is sending");
             sent_ = 0;
         }
-        if (!inStream_ || now - lastInput_ > clock_.tickLength()) {
+        // Only a line quiet for as long as ends a stream begins a new one: a
+        // sender held up between two blocks is still sending the same stream.
+        if (!inStream_ || now - lastInput_ >= quiet()) {
             if (inStream_) endStream();
             radio_.lineQuiet();
             inStream_ = true;

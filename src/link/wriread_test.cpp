@@ -150,7 +150,11 @@ TEST_F(TransferTest, TheSimulatedRadioKeepsWhatWasProgrammedForTheNextRead) {
     ASSERT_TRUE(serialInit(line, withSim, "sim"));
     int blocks = 0;
     TransferHooks hooks;
-    hooks.escPressed = [&] { return ++blocks == 20; };  // the radio needs 16 of them
+    hooks.escPressed = [&] {
+        // A program held up between two blocks is still sending one stream.
+        if (blocks == 8) clock.advance(clock.tickLength() * 3);
+        return ++blocks == 20;  // the radio needs 16 of them
+    };
     EXPECT_EQ(programRadio(data, line, hooks), ProgramOutcome::Aborted);
     EXPECT_EQ(withSim.radio().memory(), buildRadioImage(data));
 
