@@ -207,7 +207,6 @@ void startUp(App& app) {
 }
 
 void dispatchMenuChoice(App& app, int title, int item, bool& exitRequested) {
-    // Program and Read stop at the port check until their transfers come.
     switch (choice(title, item)) {
         case choice(fileMenu, 1):
             loadDataFile(app);
