@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/app.h"
-#include "core/file_command_fixture.h"
 #include "platform/clock.h"
 #include "platform/fake_file_system.h"
 #include "platform/fake_printer.h"
@@ -45,11 +44,11 @@ struct Program {
     // The main loop until the script is used up while it waits.
     void idle() { EXPECT_THROW(runUntilExit(app), ScriptExhausted); }
 
-    void press(const std::string& key) { console.script.pressKey(key); }
+    void press(const std::string& key) { console.pressKey(key); }
     void alt(const std::string& letterKey) {
-        console.script.altDown();
-        console.script.pressKey(letterKey);
-        console.script.altUp();
+        console.altDown();
+        console.pressKey(letterKey);
+        console.altUp();
     }
     // Chooses the start-up box's first button, which keeps the mode.
     void keepMode() { press(ui::keyEnter); }
@@ -59,20 +58,20 @@ struct Program {
     }
 
     // The screen shown last.
-    std::string row(int r) const { return console.script.rowText(r); }
+    std::string row(int r) const { return console.rowText(r); }
     bool shows(const std::string& text) const {
         for (int r = 1; r <= platform::screenRows; ++r)
             if (row(r).find(text) != std::string::npos) return true;
         return false;
     }
     // Any screen shown so far.
-    bool wasShown(const std::string& text) const { return console.shown(text); }
-    int attribute(int r, int c) const { return console.script.attribute(r, c); }
+    bool wasShown(const std::string& text) const { return console.everShown(text); }
+    int attribute(int r, int c) const { return console.attribute(r, c); }
     int itemState(int title, int item) const { return menubar.item(title, item).state; }
     bool windowOpen() const { return tk.current_window() > 0; }
 
     platform::FakeFileSystem& files;
-    RecordingConsole console;
+    platform::HeadlessConsole console;
     ui::Toolkit tk{console};
     ui::MenuBar menubar{tk};
     platform::VirtualClock clock;
@@ -225,13 +224,13 @@ TEST(StartUpTest, AnotherNonZeroSettingGivesTheColourDesktopWithMonochromeMenuCo
         directory.put("display.cfg", c.contents);
         Program p(directory);
         p.keepMode();
-        p.console.script.altDown();
-        p.console.script.altUp();  // Alt alone highlights the first title
+        p.console.altDown();
+        p.console.altUp();  // Alt alone highlights the first title
         p.start();
         p.idle();
         EXPECT_EQ(p.app.session.colorDisplay, c.desktop == 1);
         EXPECT_EQ(p.attribute(20, 40), attr(15, c.desktop));
-        EXPECT_EQ(p.console.script.text(1, 3, 8), "  File");
+        EXPECT_EQ(p.console.text(1, 3, 8), "  File");
         EXPECT_EQ(p.attribute(1, 4), c.highlight);
     }
     platform::FakeFileSystem directory;
@@ -260,7 +259,7 @@ TEST(StartUpTest, PortMarksFollowThePortsPresent) {
         EXPECT_EQ(p.itemState(2, 1), 2);  // UHF marked
         EXPECT_EQ(p.itemState(2, 2), 1);
         // The definitions are all valid: no definition tone sounds.
-        EXPECT_TRUE(p.console.script.tones().empty());
+        EXPECT_TRUE(p.console.tones().empty());
     }
 }
 
@@ -272,12 +271,12 @@ TEST(StartUpTest, MenuBarHoldsTheTitlesAtTheirColumnsAndTheShortcutsChoose) {
     p.idle();
     // The titles' texts, leading blanks included, from columns 3, 11, 25,
     // 34, 47 and 56.
-    EXPECT_EQ(p.console.script.text(1, 3, 8), "  File");
-    EXPECT_EQ(p.console.script.text(1, 11, 22), "   Freq.Band");
-    EXPECT_EQ(p.console.script.text(1, 25, 31), "   Data");
-    EXPECT_EQ(p.console.script.text(1, 34, 44), "   Transfer");
-    EXPECT_EQ(p.console.script.text(1, 47, 53), "   Port");
-    EXPECT_EQ(p.console.script.text(1, 56, 70), "      Alt= Menu");
+    EXPECT_EQ(p.console.text(1, 3, 8), "  File");
+    EXPECT_EQ(p.console.text(1, 11, 22), "   Freq.Band");
+    EXPECT_EQ(p.console.text(1, 25, 31), "   Data");
+    EXPECT_EQ(p.console.text(1, 34, 44), "   Transfer");
+    EXPECT_EQ(p.console.text(1, 47, 53), "   Port");
+    EXPECT_EQ(p.console.text(1, 56, 70), "      Alt= Menu");
     EXPECT_EQ(p.attribute(1, 62), attr(8, 7));  // the hint has no items: grey
     EXPECT_EQ(p.menubar.item(1, 7).text.substr(0, 16), "Exit      Ctrl-X");
     EXPECT_EQ(p.menubar.item(1, 7).hot, 2);
@@ -335,13 +334,13 @@ TEST(MainLoopTest, PortChoicesMarkAPresentPortAndBeepOtherwise) {
         Program p(directory, c.present);
         p.keepMode();
         p.start();
-        const int bellsBefore = p.console.script.bells();
+        const int bellsBefore = p.console.bells();
         bool exitRequested = false;
         dispatchMenuChoice(p.app, 5, c.item, exitRequested);
         EXPECT_EQ(p.app.session.comPort, c.comPort);
         EXPECT_EQ(p.itemState(5, 1), c.com1);
         EXPECT_EQ(p.itemState(5, 2), c.com2);
-        EXPECT_EQ(p.console.script.bells() - bellsBefore, c.bells);
+        EXPECT_EQ(p.console.bells() - bellsBefore, c.bells);
         EXPECT_FALSE(exitRequested);
     }
 }
@@ -379,7 +378,7 @@ TEST(MainLoopTest, EveryCommandIsReachedFromItsKeyAndEscLeavesIt) {
         EXPECT_TRUE(p.wasShown(c.shows));
         EXPECT_FALSE(p.shows(c.shows));
         EXPECT_FALSE(p.windowOpen());
-        EXPECT_EQ(p.console.script.text(1, 3, 8), "  File");
+        EXPECT_EQ(p.console.text(1, 3, 8), "  File");
     }
 }
 
@@ -437,7 +436,7 @@ TEST(MainLoopTest, CancellingTheExitKeepsTheDataAndConfirmingLeavesAClearedScree
     p.press("x");
     p.press(ui::keyEnter);
     runUntilExit(p.app);
-    EXPECT_TRUE(p.console.script.scriptDone());
+    EXPECT_TRUE(p.console.scriptDone());
     EXPECT_EQ(p.app.radio.band, Band::Vhf);
 
     const platform::ScreenImage& screen = p.tk.screen();

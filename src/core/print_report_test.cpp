@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,7 +10,6 @@
 #include "core/app.h"
 #include "core/report_lines.h"
 #include "platform/clock.h"
-#include "platform/console.h"
 #include "platform/fake_file_system.h"
 #include "platform/fake_printer.h"
 #include "platform/fake_serial_port.h"
@@ -29,30 +27,6 @@ using platform::PrinterStatus;
 
 const std::string title = "                  ************ ZORVIN U ************";
 
-// A headless console whose user can also answer only when the program waits
-// for input, so that the checks for Esc while printing, which never wait,
-// leave such a key alone.
-class PatientConsole final : public platform::Console {
-  public:
-    platform::HeadlessConsole script;
-    // Keys pressed one at a time, each only when the program waits.
-    std::deque<std::string> whenWaiting;
-
-    const platform::InputEvent* peek() override { return script.peek(); }
-    void pop() override { script.pop(); }
-    void waitForInput() override {
-        if (script.scriptDone() && !whenWaiting.empty()) {
-            script.pressKey(whenWaiting.front());
-            whenWaiting.pop_front();
-        }
-        script.waitForInput();
-    }
-    void present(const platform::ScreenImage& image) override { script.present(image); }
-    void bell() override { script.bell(); }
-    void tone(int hertz, int milliseconds) override { script.tone(hertz, milliseconds); }
-    bool mouseAvailable() override { return script.mouseAvailable(); }
-};
-
 // Print on a headless console with a printer that the test sets up. The
 // report has channels 1, 3 and 4, so that it has several channel blocks.
 class PrintReportTest : public testing::Test {
@@ -69,12 +43,13 @@ class PrintReportTest : public testing::Test {
         tk.mouse_reset();
     }
 
-    void press(const std::string& key) { console.script.pressKey(key); }
-    void type(const std::string& text) { console.script.typeText(text); }
-    // A key pressed once the program waits for one.
-    void answer(const std::string& key) { console.whenWaiting.push_back(key); }
-    bool scriptDone() const { return console.script.scriptDone() && console.whenWaiting.empty(); }
-    const platform::HeadlessConsole& screen() const { return console.script; }
+    void press(const std::string& key) { console.pressKey(key); }
+    void type(const std::string& text) { console.typeText(text); }
+    // A key pressed once the program waits for one, so that the checks for
+    // Esc while printing, which never wait, leave it alone.
+    void answer(const std::string& key) { console.pressKeyWhenWaiting(key); }
+    bool scriptDone() const { return console.scriptDone(); }
+    const platform::HeadlessConsole& screen() const { return console; }
 
     // The lines a whole run sends: the test line and the report for name.
     std::vector<std::string> whole(const std::string& name) const {
@@ -92,7 +67,7 @@ class PrintReportTest : public testing::Test {
         return lines;
     }
 
-    PatientConsole console;
+    platform::HeadlessConsole console;
     ui::Toolkit tk{console};
     platform::VirtualClock clock;
     platform::FakeFileSystem files;
@@ -154,13 +129,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PrintReportTest, ButtonsClickedDecideLikeEnter) {
     type("ab");
-    console.script.click(12, 20);  // "< OK >"
+    console.click(12, 20);  // "< OK >"
     printReport(app);
     EXPECT_EQ(app.session.fileName, "AB");
     EXPECT_EQ(fake.lines[1], "                    FILE NAME: AB");
 
     type("ab");
-    console.script.click(12, 30);  // "< No Name >"
+    console.click(12, 30);  // "< No Name >"
     printReport(app);
     EXPECT_EQ(app.session.fileName, " ");
     EXPECT_EQ(fake.lines, whole(" "));

@@ -173,13 +173,13 @@ TEST_F(SaveOnDisk, HelpShowsScreenSevenAndStaysTheDefault) {
 
 TEST_F(SaveOnDisk, AClickedHelpTakesTheFocusAndAClickedOkSaves) {
     f.type("TEST");
-    f.console.script.click(12, 40);  // "< Help >" on the dialog's last row
+    f.console.click(12, 40);  // "< Help >" on the dialog's last row
     f.press(ui::keyEnter);           // OK of the help screen
     f.press(ui::keyShiftTab);        // Help to Cancel: Help held the focus
     f.press(ui::keyShiftTab);        // Cancel to OK
     f.press(ui::keyShiftTab);        // OK to the name field
     f.type("X");
-    f.console.script.click(12, 15);  // "< OK >"
+    f.console.click(12, 15);  // "< OK >"
     saveDataFile(f.app);
     EXPECT_TRUE(f.shown("Note   : File name should contain at most 8"));
     EXPECT_TRUE(f.scriptDone());
@@ -194,10 +194,10 @@ TEST_F(SaveOnDisk, TabFromTheFieldLeavesOkTheOnlyDefault) {
     for (int i = 0; i < 3; ++i) f.press(ui::keyTab);
     f.press(ui::keyEnter);          // Help
     f.press(ui::keyEnter);          // OK of the help screen
-    f.console.script.click(9, 36);  // the name field
+    f.console.click(9, 36);  // the name field
     f.press(ui::keyTab);
     EXPECT_THROW(saveDataFile(f.app), platform::ScriptExhausted);
-    const platform::HeadlessConsole& screen = f.console.script;
+    const platform::HeadlessConsole& screen = f.console;
     EXPECT_EQ(screen.text(12, 14, 19), "< OK >");
     EXPECT_EQ(screen.attribute(12, 14), 0x7F);  // "<" of OK in the accent colour
     EXPECT_EQ(screen.text(12, 38, 45), "< Help >");

@@ -86,7 +86,7 @@ TEST(CheckSaveNameTest, TheNameTestOnDisk) {
             EXPECT_TRUE(f.shown(c.message)) << c.typed;
         } else {
             EXPECT_FALSE(f.shown("|")) << c.typed;
-            EXPECT_EQ(f.console.script.presentCount(), 0) << c.typed;
+            EXPECT_EQ(f.console.presentCount(), 0) << c.typed;
         }
         EXPECT_TRUE(f.scriptDone()) << c.typed;
         EXPECT_FALSE(f.app.session.ioError);

@@ -65,7 +65,7 @@ struct HelpViewer {
         f.app.session.helpContext = static_cast<int16_t>(context);
         showHelp(f.app);
     }
-    std::string row(int r) const { return f.console.script.rowText(r); }
+    std::string row(int r) const { return f.console.rowText(r); }
 };
 
 TEST(ShowHelpTest, ShowsTheLinesFromTheBoxLeftEdgeWithOneOkButton) {

@@ -1,5 +1,7 @@
 #include "platform/headless_console.h"
 
+#include <algorithm>
+
 namespace platform {
 
 void HeadlessConsole::pressKey(const std::string& key) {
@@ -40,6 +42,10 @@ void HeadlessConsole::click(int row, int column) {
     mouse(row, column, false);
 }
 
+void HeadlessConsole::pressKeyWhenWaiting(const std::string& key) {
+    whenWaiting_.push_back(key);
+}
+
 std::string HeadlessConsole::rowText(int row) const {
     return text(row, 1, screenColumns);
 }
@@ -54,6 +60,16 @@ std::string HeadlessConsole::text(int row, int col1, int col2) const {
     return screenText(shown_, row, col1, col2);
 }
 
+int HeadlessConsole::screenWith(const std::string& text, int from) const {
+    for (int i = std::max(from, 0); i < static_cast<int>(screens_.size()); ++i) {
+        for (int r = 1; r <= screenRows; ++r) {
+            if (screenText(screens_[i], r, 1, screenColumns).find(text) != std::string::npos)
+                return i;
+        }
+    }
+    return -1;
+}
+
 const InputEvent* HeadlessConsole::peek() {
     return script_.empty() ? nullptr : &script_.front();
 }
@@ -63,11 +79,15 @@ void HeadlessConsole::pop() {
 }
 
 void HeadlessConsole::waitForInput() {
-    if (script_.empty()) throw ScriptExhausted();
+    if (!script_.empty()) return;
+    if (whenWaiting_.empty()) throw ScriptExhausted();
+    pressKey(whenWaiting_.front());
+    whenWaiting_.pop_front();
 }
 
 void HeadlessConsole::present(const ScreenImage& image) {
     shown_ = image;
+    screens_.push_back(image);
     ++presents_;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A console for tests: input comes from a script of events queued in advance,
-// and what the program presents is kept for the test to read back. A wait for
-// input with the script used up ends the test with ScriptExhausted instead of
-// hanging.
+// and every screen the program presents is kept for the test to read back. A
+// wait for input with the script used up ends the test with ScriptExhausted
+// instead of hanging.
 
 #include <deque>
 #include <stdexcept>
@@ -24,7 +24,7 @@ class ScriptExhausted : public std::runtime_error {
 // Columns col1..col2 of a row of an image as code page 437 bytes.
 std::string screenText(const ScreenImage& image, int row, int col1, int col2);
 
-class HeadlessConsole final : public Console {
+class HeadlessConsole : public Console {
   public:
     explicit HeadlessConsole(bool mouse = true) : mouse_(mouse) {}
 
@@ -36,7 +36,12 @@ class HeadlessConsole final : public Console {
     void altUp();
     void mouse(int row, int column, bool left, bool right = false);
     void click(int row, int column);  // left press and release on one cell
-    bool scriptDone() const { return script_.empty(); }
+    // A key that arrives only when the program waits for input with the rest
+    // of the script taken, one such key per wait in the order given; polls
+    // that never wait (an Esc check while working) do not see it.
+    void pressKeyWhenWaiting(const std::string& key);
+    // Whether every scripted event and key was taken.
+    bool scriptDone() const { return script_.empty() && whenWaiting_.empty(); }
 
     // The last presented screen, and how often present() was called.
     const ScreenImage& shown() const { return shown_; }
@@ -46,6 +51,16 @@ class HeadlessConsole final : public Console {
     // Columns col1..col2 of row r of the shown screen.
     std::string text(int row, int col1, int col2) const;
     uint8_t attribute(int row, int column) const { return shown_.at(row, column).attribute; }
+
+    // Every presented screen, oldest first.
+    const std::vector<ScreenImage>& screens() const { return screens_; }
+    // The index of the first screen from `from` on with `text` on one row,
+    // or -1.
+    int screenWith(const std::string& text, int from = 0) const;
+    // Whether any screen presented so far held `text` on one row.
+    bool everShown(const std::string& text) const { return screenWith(text) >= 0; }
+    // Drops the screens kept so far; the last one stays shown().
+    void forgetScreens() { screens_.clear(); }
 
     int bells() const { return bells_; }
     const std::vector<std::pair<int, int>>& tones() const { return tones_; }
@@ -61,7 +76,9 @@ class HeadlessConsole final : public Console {
   private:
     bool mouse_;
     std::deque<InputEvent> script_;
+    std::deque<std::string> whenWaiting_;
     ScreenImage shown_;
+    std::vector<ScreenImage> screens_;
     int presents_ = 0;
     int bells_ = 0;
     std::vector<std::pair<int, int>> tones_;
