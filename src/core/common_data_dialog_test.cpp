@@ -20,57 +20,6 @@
 namespace core {
 namespace {
 
-// A scripted console that also keeps the screen as the user saw it at marked
-// points of the script: when the program first asks for the input after a
-// mark, it has brought the screen up to date with everything before it.
-class CheckpointConsole final : public platform::Console {
-  public:
-    void key(const std::string& k) {
-        inner_.pressKey(k);
-        ++queued_;
-    }
-    void click(int row, int column) {
-        inner_.click(row, column);
-        queued_ += 2;
-    }
-    void type(const std::string& text) {
-        inner_.typeText(text);
-        queued_ += static_cast<int>(text.size());
-    }
-    void checkpoint() { marks_.push_back(queued_); }
-
-    // The screen at each mark, in order; the last shown screen.
-    const std::vector<platform::ScreenImage>& seen() const { return seen_; }
-    const platform::ScreenImage& shown() const { return inner_.shown(); }
-    int bells() const { return inner_.bells(); }
-
-    const platform::InputEvent* peek() override {
-        if (seen_.size() < marks_.size() && taken_ == marks_[seen_.size()]) {
-            seen_.push_back(inner_.shown());
-        }
-        return inner_.peek();
-    }
-    void pop() override {
-        inner_.pop();
-        ++taken_;
-    }
-    void waitForInput() override {
-        peek();
-        inner_.waitForInput();
-    }
-    void present(const platform::ScreenImage& image) override { inner_.present(image); }
-    void bell() override { inner_.bell(); }
-    void tone(int hertz, int milliseconds) override { inner_.tone(hertz, milliseconds); }
-    bool mouseAvailable() override { return inner_.mouseAvailable(); }
-
-  private:
-    platform::HeadlessConsole inner_;
-    int queued_ = 0;
-    int taken_ = 0;
-    std::vector<int> marks_;
-    std::vector<platform::ScreenImage> seen_;
-};
-
 // Code page 437 frame characters.
 constexpr char topLeft = '\xDA', topRight = '\xBF', bottomLeft = '\xC0', bottomRight = '\xD9';
 constexpr char horizontal = '\xC4', vertical = '\xB3', ruleLeft = '\xC3', ruleRight = '\xB4';
@@ -129,7 +78,7 @@ class CommonDataDialogTest : public testing::Test {
     CommonData& common() { return app.radio.common; }
 
     void keys(std::initializer_list<std::string> list) {
-        for (const std::string& k : list) console.key(k);
+        for (const std::string& k : list) console.pressKey(k);
     }
 
     // Runs a dialog over the scripted input. True when it ended; false when
@@ -153,9 +102,11 @@ class CommonDataDialogTest : public testing::Test {
             EXPECT_EQ(text(shown(), row, col1, col2), expected[i]) << "row " << row;
         }
     }
-    const platform::ScreenImage& seen(std::size_t i) const { return console.seen().at(i); }
+    const platform::ScreenImage& seen(std::size_t i) const {
+        return console.checkpointScreens().at(i);
+    }
 
-    CheckpointConsole console;
+    platform::HeadlessConsole console;
     ui::Toolkit tk{console};
     platform::VirtualClock clock;
     platform::FakeFileSystem files;
@@ -460,11 +411,11 @@ TEST_F(CommonDataDialogTest, RightOnAnOffSwitchOpensNothing) {
 TEST_F(CommonDataDialogTest, TypedLettersAndDigitsChangeNothing) {
     common().batterySave = Switch::On;
     console.checkpoint();
-    console.type("a7Z9");
+    console.typeText("a7Z9");
     console.checkpoint();
     keys({right});
     console.checkpoint();
-    console.type("q5.3x");
+    console.typeText("q5.3x");
     console.checkpoint();
     keys({enter, enter});
     ASSERT_TRUE(run(commonDataDialog));

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -35,81 +34,41 @@ using std::chrono::seconds;
 // The user at the keyboard, on the virtual clock: each key arrives at its
 // time, and a wait for input with nothing due moves the clock on to the next
 // key. Every screen presented is kept with the time it was presented.
-class UserOnTheClock final : public platform::Console {
+class UserOnTheClock final : public platform::HeadlessConsole {
   public:
     explicit UserOnTheClock(platform::VirtualClock& clock) : clock_(clock) {}
 
     // Keys must be given in the order of their times.
     void press(const std::string& key, Nanoseconds at) { keys_.push_back({at, key}); }
 
-    // The index of the first screen from `from` on with `text` on one row,
-    // or -1.
-    int screenWith(const std::string& text, int from = 0) const {
-        for (int i = std::max(from, 0); i < static_cast<int>(screens_.size()); ++i) {
-            for (int r = 1; r <= platform::screenRows; ++r) {
-                if (platform::screenText(screens_[i], r, 1, platform::screenColumns).find(text) !=
-                    std::string::npos)
-                    return i;
-            }
-        }
-        return -1;
-    }
-    bool shown(const std::string& text) const { return screenWith(text) >= 0; }
-    // Where the first screen showing `text` has it: row and column, or 0, 0.
-    std::pair<int, int> placeOf(const std::string& text) const {
-        const int i = screenWith(text);
-        for (int r = 1; i >= 0 && r <= platform::screenRows; ++r) {
-            const size_t at =
-                platform::screenText(screens_[i], r, 1, platform::screenColumns).find(text);
-            if (at != std::string::npos) return {r, static_cast<int>(at) + 1};
-        }
-        return {0, 0};
-    }
-    // Whether the texts appeared in this order, each on the screen of the
-    // one before or a later one.
-    bool shownInOrder(const std::vector<std::string>& texts) const {
-        int at = 0;
-        for (const std::string& t : texts) {
-            at = screenWith(t, at);
-            if (at < 0) return false;
-        }
-        return true;
-    }
     Nanoseconds shownAt(int screen) const { return times_.at(screen); }
     void forget() {
-        screens_.clear();
+        forgetScreens();
         times_.clear();
     }
-    bool allKeysTaken() const { return keys_.empty() && script.scriptDone(); }
+    bool allKeysTaken() const { return keys_.empty() && scriptDone(); }
 
     const platform::InputEvent* peek() override {
         release();
-        return script.peek();
+        return HeadlessConsole::peek();
     }
-    void pop() override { script.pop(); }
     void waitForInput() override {
         release();
-        if (script.scriptDone() && !keys_.empty()) {
+        if (scriptDone() && !keys_.empty()) {
             clock_.sleepUntil(keys_.front().at);
             release();
         }
-        script.waitForInput();
+        HeadlessConsole::waitForInput();
     }
     void present(const platform::ScreenImage& image) override {
-        screens_.push_back(image);
         times_.push_back(clock_.now());
-        script.present(image);
+        HeadlessConsole::present(image);
     }
-    void bell() override { script.bell(); }
-    void tone(int hertz, int ms) override { script.tone(hertz, ms); }
-    bool mouseAvailable() override { return script.mouseAvailable(); }
-
-    platform::HeadlessConsole script;
 
   private:
     void release() {
         while (!keys_.empty() && keys_.front().at <= clock_.now()) {
-            script.pressKey(keys_.front().key);
+            pressKey(keys_.front().key);
             keys_.pop_front();
         }
     }
@@ -120,7 +79,6 @@ class UserOnTheClock final : public platform::Console {
     };
     platform::VirtualClock& clock_;
     std::deque<TimedKey> keys_;
-    std::vector<platform::ScreenImage> screens_;
     std::vector<Nanoseconds> times_;
 };
 
@@ -217,7 +175,7 @@ TEST_F(TransferSequenceTest, ProgramPromptsThenSendsTheImageAHundredTimesAndPoin
     ASSERT_EQ(port.written().size(), wire.size() * radiolink::programPasses);
     for (size_t i = 0; i < port.written().size(); ++i)
         ASSERT_EQ(port.written()[i].byte, wire[i % wire.size()]) << "byte " << i;
-    EXPECT_EQ(user.script.bells(), 1);
+    EXPECT_EQ(user.bells(), 1);
     EXPECT_EQ(dataFileText(app.radio), before);
     EXPECT_EQ(app.radio.referenceFrequency, 6.25);
     EXPECT_EQ(tk.current_window(), 0);
@@ -235,7 +193,7 @@ TEST_F(TransferSequenceTest, EscDuringTheFirstBlockCompletesItAndSendsNothingMor
 
     EXPECT_EQ(port.written().size(), static_cast<size_t>(radiolink::wireBlockSize));
     EXPECT_TRUE(user.shownInOrder({"....Programming....", ledLine1}));
-    EXPECT_EQ(user.script.bells(), 1);
+    EXPECT_EQ(user.bells(), 1);
     EXPECT_TRUE(user.allKeysTaken());
 }
 
@@ -248,8 +206,8 @@ TEST_F(TransferSequenceTest, CancellingThePromptSendsNothing) {
         programSequence(app);
 
         EXPECT_TRUE(port.written().empty());
-        EXPECT_FALSE(user.shown("....Programming...."));
-        EXPECT_EQ(user.script.bells(), 0);
+        EXPECT_FALSE(user.everShown("....Programming...."));
+        EXPECT_EQ(user.bells(), 0);
         EXPECT_TRUE(user.allKeysTaken());
     }
 }
@@ -265,8 +223,8 @@ TEST_F(TransferSequenceTest, ADeviceThatFailsWhileSendingIsReportedAsAFailure) {
 
     EXPECT_EQ(port.written().size(), 100u);
     EXPECT_TRUE(user.shownInOrder({"....Programming....", "Programming has failed."}));
-    EXPECT_TRUE(user.shown("fake port is no longer connected"));
-    EXPECT_FALSE(user.shown(ledLine1));
+    EXPECT_TRUE(user.everShown("fake port is no longer connected"));
+    EXPECT_FALSE(user.everShown(ledLine1));
     EXPECT_TRUE(user.allKeysTaken());
 }
 
@@ -278,12 +236,12 @@ TEST_F(TransferSequenceTest, APortThatCannotBeOpenedIsReportedBeforeThePrompt) {
 
     programSequence(app);
 
-    EXPECT_TRUE(user.shown("The COM port cannot be used."));
+    EXPECT_TRUE(user.everShown("The COM port cannot be used."));
     // The reason names the device; a path longer than the box is cut into
     // lines rather than lost past the frame.
-    EXPECT_TRUE(user.shown("/dev/serial/by-id/usb-Example_Serial_Adapter_A1B2C3D4E"));
-    EXPECT_TRUE(user.shown("5F6G7H8-if00-port0 cannot be opened"));
-    EXPECT_FALSE(user.shown("Turn the ZORVIN radio on."));
+    EXPECT_TRUE(user.everShown("/dev/serial/by-id/usb-Example_Serial_Adapter_A1B2C3D4E"));
+    EXPECT_TRUE(user.everShown("5F6G7H8-if00-port0 cannot be opened"));
+    EXPECT_FALSE(user.everShown("Turn the ZORVIN radio on."));
     EXPECT_TRUE(user.allKeysTaken());
 }
 
@@ -347,7 +305,7 @@ TEST_F(TransferSequenceTest, AFailedCheckShowsWhyAndOpensTheEditorOnTheChannelAt
         EXPECT_TRUE(user.shownInOrder(
             {"....Checking Programming Data....", c.message.front(), "CHANNEL DATA"}));
         EXPECT_EQ(user.placeOf(c.message.front()).first, c.messageRow);
-        for (const std::string& line : c.message) EXPECT_TRUE(user.shown(line)) << line;
+        for (const std::string& line : c.message) EXPECT_TRUE(user.everShown(line)) << line;
         EXPECT_EQ(app.session.currentChannel, c.channelAtFault);
         // The editor's heading line: "CHANNEL" and the channel shown.
         EXPECT_EQ(user.placeOf("CHANNEL " + std::to_string(c.channelAtFault) + " "),
@@ -386,7 +344,7 @@ TEST_F(TransferSequenceTest, ReadTakesTheRadiosDataAndTheBandMarksFollow) {
     EXPECT_EQ(app.session.currentChannel, 1);
     EXPECT_EQ(bandMark(1), 2);  // UHF checked
     EXPECT_EQ(bandMark(2), 1);
-    EXPECT_EQ(user.script.bells(), 1);
+    EXPECT_EQ(user.bells(), 1);
     EXPECT_EQ(tk.current_window(), 0);
     EXPECT_TRUE(port.written().empty());  // the radio speaks, the program listens
     EXPECT_TRUE(user.allKeysTaken());
@@ -419,7 +377,7 @@ TEST_F(TransferSequenceTest, ASilentRadioGivesCommunicationFailedAndRetryWaitsAg
     EXPECT_EQ(user.shownAt(second) / tick, seconds(30) / tick + 501);
     EXPECT_EQ(dataFileText(app.radio), before);
     EXPECT_EQ(bandMark(2), 2);  // VHF stays checked
-    EXPECT_EQ(user.script.bells(), 0);
+    EXPECT_EQ(user.bells(), 0);
     EXPECT_TRUE(user.allKeysTaken());
 }
 

@@ -70,15 +70,42 @@ int HeadlessConsole::screenWith(const std::string& text, int from) const {
     return -1;
 }
 
+std::pair<int, int> HeadlessConsole::placeOf(const std::string& text) const {
+    const int i = screenWith(text);
+    for (int r = 1; i >= 0 && r <= screenRows; ++r) {
+        const size_t at = screenText(screens_[i], r, 1, screenColumns).find(text);
+        if (at != std::string::npos) return {r, static_cast<int>(at) + 1};
+    }
+    return {0, 0};
+}
+
+bool HeadlessConsole::shownInOrder(const std::vector<std::string>& texts) const {
+    int at = 0;
+    for (const std::string& t : texts) {
+        at = screenWith(t, at);
+        if (at < 0) return false;
+    }
+    return true;
+}
+
+void HeadlessConsole::keepCheckpointScreen() {
+    if (atMarks_.size() < marks_.size() && taken_ == marks_[atMarks_.size()])
+        atMarks_.push_back(shown_);
+}
+
 const InputEvent* HeadlessConsole::peek() {
+    keepCheckpointScreen();
     return script_.empty() ? nullptr : &script_.front();
 }
 
 void HeadlessConsole::pop() {
-    if (!script_.empty()) script_.pop_front();
+    if (script_.empty()) return;
+    script_.pop_front();
+    ++taken_;
 }
 
 void HeadlessConsole::waitForInput() {
+    keepCheckpointScreen();
     if (!script_.empty()) return;
     if (whenWaiting_.empty()) throw ScriptExhausted();
     pressKey(whenWaiting_.front());

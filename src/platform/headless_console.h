@@ -42,6 +42,12 @@ class HeadlessConsole : public Console {
     void pressKeyWhenWaiting(const std::string& key);
     // Whether every scripted event and key was taken.
     bool scriptDone() const { return script_.empty() && whenWaiting_.empty(); }
+    // Marks the end of the script as queued so far: when the program first
+    // looks at the input after taking everything before the mark, it has
+    // brought the screen up to date with it, and that screen is kept.
+    void checkpoint() { marks_.push_back(taken_ + static_cast<int>(script_.size())); }
+    // The screen kept at each mark reached, in order.
+    const std::vector<ScreenImage>& checkpointScreens() const { return atMarks_; }
 
     // The last presented screen, and how often present() was called.
     const ScreenImage& shown() const { return shown_; }
@@ -52,13 +58,17 @@ class HeadlessConsole : public Console {
     std::string text(int row, int col1, int col2) const;
     uint8_t attribute(int row, int column) const { return shown_.at(row, column).attribute; }
 
-    // Every presented screen, oldest first.
-    const std::vector<ScreenImage>& screens() const { return screens_; }
-    // The index of the first screen from `from` on with `text` on one row,
-    // or -1.
+    // Every presented screen is kept; they count from 0 in the order
+    // presented. The index of the first screen from `from` on with `text` on
+    // one row, or -1.
     int screenWith(const std::string& text, int from = 0) const;
     // Whether any screen presented so far held `text` on one row.
     bool everShown(const std::string& text) const { return screenWith(text) >= 0; }
+    // Where the first screen showing `text` has it: row and column, or 0, 0.
+    std::pair<int, int> placeOf(const std::string& text) const;
+    // Whether the texts appeared in this order, each on the screen of the
+    // one before or a later one.
+    bool shownInOrder(const std::vector<std::string>& texts) const;
     // Drops the screens kept so far; the last one stays shown().
     void forgetScreens() { screens_.clear(); }
 
@@ -74,9 +84,14 @@ class HeadlessConsole : public Console {
     bool mouseAvailable() override { return mouse_; }
 
   private:
+    void keepCheckpointScreen();
+
     bool mouse_;
     std::deque<InputEvent> script_;
     std::deque<std::string> whenWaiting_;
+    int taken_ = 0;           // events popped off the script
+    std::vector<int> marks_;  // events taken before each checkpoint
+    std::vector<ScreenImage> atMarks_;
     ScreenImage shown_;
     std::vector<ScreenImage> screens_;
     int presents_ = 0;
