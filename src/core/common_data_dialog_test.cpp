@@ -34,9 +34,7 @@ std::string framed(int width, std::vector<std::pair<int, std::string>> texts, ch
 }
 
 std::string text(const platform::ScreenImage& s, int row, int col1, int col2) {
-    std::string t;
-    for (int c = col1; c <= col2; ++c) t += static_cast<char>(s.at(row, c).character);
-    return t;
+    return platform::screenText(s, row, col1, col2);
 }
 
 // Attributes as letters: '.' black on white (the dialogs' colours), '#'
