@@ -1,13 +1,14 @@
 #include "cli/check_report.h"
 
 #include "cli/path_files.h"
+#include "editor/channel_rules.h"
 
 namespace cli {
 namespace {
 
 std::string outOfRangeMessage(const core::RadioData& data, radiolink::CheckFailure failure) {
     const char* direction = failure == radiolink::CheckFailure::RxFrequencyOutOfRange ? "RX" : "TX";
-    const char* range = data.band == core::Band::Vhf ? "[136-175]" : "[402-512]";
+    const char* range = editor::bandRange(data.band).text;
     return std::string(direction) + " frequency is out of range " + range + " MHz";
 }
 
