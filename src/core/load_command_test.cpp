@@ -4,6 +4,7 @@
 
 #include "core/data_file.h"
 #include "core/file_command_fixture.h"
+#include "core/filled_data_set.h"
 #include "ui/keys.h"
 
 namespace core {
@@ -11,24 +12,6 @@ namespace {
 
 using platform::FileCondition;
 using platform::FileOperation;
-
-// Differs from the start-up data in every field.
-RadioData filledData() {
-    RadioData d;
-    d.band = Band::Vhf;
-    d.common = {Switch::On, 1950, 2000, 498, Switch::On, 8.5, 500};
-    for (int n = 1; n <= channelCount; ++n) {
-        ChannelRecord& c = d.channel(n);
-        c.rxFrequency = 150.0125 + n;
-        c.txFrequency = 136.5 + n / 10.0;
-        c.rxToneType = ToneType::Ctcss;
-        c.txToneType = ToneType::DcsInvert;
-        c.rxToneIndex = static_cast<int16_t>(30 + n);
-        c.txToneIndex = static_cast<int16_t>(90 + n);
-        c.busyLockout = c.ctcssLockout = c.txTimeOutEnabled = c.txInhibitEnabled = Switch::On;
-    }
-    return d;
-}
 
 RadioData startUpData() {
     RadioData d;
@@ -81,8 +64,8 @@ TEST_F(LoadOnDisk, NotADataFileChangesNothing) {
         dir.write("BAD.DAT", contents);
         f.app.radio = filledData();
         f.app.session.currentChannel = 4;
-        f.press(ui::keyEnter);        // the file
-        f.press(ui::keyEnter);        // Cancel under the message
+        f.press(ui::keyEnter);  // the file
+        f.press(ui::keyEnter);  // Cancel under the message
         loadDataFile(f.app);
         EXPECT_TRUE(f.shown("This is not data file of ZORVIN radio"));
         EXPECT_TRUE(f.scriptDone());
