@@ -12,14 +12,14 @@
 #include <thread>
 #include <vector>
 
-#include "link/radio_image.h"
+#include "kit/transfer_test_data.h"
 #include "link/serial.h"
 #include "link/simulated_radio.h"
-#include "link/transfer_test_data.h"
-#include "link/wire_form.h"
-#include "link/wriread.h"
+#include "link/transfers.h"
 #include "platform/pseudo_terminal.h"
 #include "platform/termios_serial.h"
+#include "radio/radio_image.h"
+#include "radio/wire_form.h"
 
 namespace {
 
@@ -44,9 +44,8 @@ void printGaps(const char* side, const std::vector<Nanoseconds>& at) {
 }
 
 void printPasses(const char* side, const std::vector<Nanoseconds>& at, double ideal) {
-    for (size_t p = 0; p + 1 < at.size() / radiolink::wireStreamSize; ++p) {
-        const double pass =
-            ms(at[(p + 1) * radiolink::wireStreamSize] - at[p * radiolink::wireStreamSize]);
+    for (size_t p = 0; p + 1 < at.size() / radio::wireStreamSize; ++p) {
+        const double pass = ms(at[(p + 1) * radio::wireStreamSize] - at[p * radio::wireStreamSize]);
         std::printf("%-8s pass %zu: %.1f ms (%+.2f%% of the ideal)\n", side, p + 1, pass,
                     (pass / ideal - 1) * 100);
     }
@@ -60,7 +59,7 @@ int main(int argc, char** argv) {
         std::fputs("usage: serial_pacing [PASSES >= 2]\n", stderr);
         return 2;
     }
-    const size_t total = static_cast<size_t>(passes) * radiolink::wireStreamSize;
+    const size_t total = static_cast<size_t>(passes) * radio::wireStreamSize;
     platform::MonotonicClock clock;
     std::string error;
     auto pty = platform::openPseudoTerminal(clock, error);
@@ -78,7 +77,7 @@ int main(int argc, char** argv) {
 
     // The radio's side reads only once the port is open: before that, a read
     // on the controlling side fails at once, as no one holds the other side.
-    const core::RadioData data = radiolink::transferTestData();
+    const radio::RadioData data = testkit::transferTestData();
     radiolink::SimulatedRadio simulated(radiolink::blankRadioMemory());
     int imagesStored = 0;
     std::vector<Nanoseconds> received;
@@ -120,7 +119,7 @@ int main(int argc, char** argv) {
 
     int blocks = 0;
     radiolink::TransferHooks hooks;
-    hooks.escPressed = [&] { return ++blocks == passes * radiolink::wireBlockCount; };
+    hooks.escPressed = [&] { return ++blocks == passes * radio::wireBlockCount; };
     const radiolink::ProgramOutcome outcome = radiolink::programRadio(data, line, hooks);
     radio.join();
     if (outcome == radiolink::ProgramOutcome::DeviceFailed || received.size() != total) {
@@ -130,9 +129,9 @@ int main(int argc, char** argv) {
     }
 
     const double pause = ms(radiolink::bytePause(clock));
-    const double ideal = pause * radiolink::wireStreamSize;
+    const double ideal = pause * radio::wireStreamSize;
     std::printf("byte pause %.4f ms; ideal pass %.1f ms (560 pauses)\n", pause, ideal);
-    const bool stored = simulated.memory() == radiolink::buildRadioImage(data);
+    const bool stored = simulated.memory() == radio::buildRadioImage(data);
     std::printf("the radio stored the image %d times; its memory %s the data set's image\n",
                 imagesStored, stored ? "is" : "is NOT");
     printGaps("radio", received);

@@ -6,5 +6,6 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/deps.sh" test
 cd "$here"
 cmake --preset test
+./scripts/check_layers.sh
 cmake --build --preset test
 ctest --preset test

@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "core/data_file.h"
-#include "link/programming_check.h"
-#include "link/radio_image.h"
-#include "link/wire_form.h"
-#include "platform/test_directory.h"
+#include "kit/test_directory.h"
+#include "radio/data_file.h"
+#include "radio/programming_check.h"
+#include "radio/radio_image.h"
+#include "radio/wire_form.h"
 
 namespace {
 
-namespace Band = core::Band;
-namespace Switch = core::Switch;
-namespace ToneType = core::ToneType;
+namespace Band = radio::Band;
+namespace Switch = radio::Switch;
+namespace ToneType = radio::ToneType;
 
 struct RunResult {
     int status = -1;
@@ -43,28 +43,28 @@ class ImageDecodeCliTest : public ::testing::Test {
         return run;
     }
 
-    platform::TestDirectory dir_;
+    testkit::TestDirectory dir_;
 };
 
-core::RadioData startUpData() {
-    core::RadioData data;
-    core::SessionState session;
-    core::resetRadioData(data, session);
+radio::RadioData startUpData() {
+    radio::RadioData data;
+    radio::SessionState session;
+    radio::resetRadioData(data, session);
     return data;
 }
 
-core::RadioData sampleData() {
-    core::RadioData data = startUpData();
+radio::RadioData sampleData() {
+    radio::RadioData data = startUpData();
     data.common.batterySave = Switch::On;
     data.common.timeOutTimer = Switch::On;
     data.common.txTimeOutMinutes = 1.5;
     data.common.txInhibitSeconds = 10;
-    core::ChannelRecord& ch1 = data.channel(1);
+    radio::ChannelRecord& ch1 = data.channel(1);
     ch1.rxFrequency = ch1.txFrequency = 450.0;
     ch1.rxToneType = ch1.txToneType = ToneType::Ctcss;
     ch1.rxToneIndex = ch1.txToneIndex = 12;
     ch1.txTimeOutEnabled = Switch::On;
-    core::ChannelRecord& ch6 = data.channel(6);
+    radio::ChannelRecord& ch6 = data.channel(6);
     ch6.rxFrequency = 460.0125;
     ch6.txFrequency = 465.0063;  // a 6.25 kHz channel, 4 decimals
     ch6.rxToneType = ToneType::DcsInvert;
@@ -73,9 +73,9 @@ core::RadioData sampleData() {
     return data;
 }
 
-radiolink::RadioImage imageOf(core::RadioData data) {
-    data.referenceFrequency = radiolink::checkProgrammingData(data).referenceFrequency;
-    return radiolink::buildRadioImage(data);
+radio::RadioImage imageOf(radio::RadioData data) {
+    data.referenceFrequency = radio::checkProgrammingData(data).referenceFrequency;
+    return radio::buildRadioImage(data);
 }
 
 template <typename Bytes>
@@ -84,14 +84,14 @@ std::string raw(const Bytes& bytes) {
 }
 
 TEST_F(ImageDecodeCliTest, ImageAsHexDumpAndRawBytes) {
-    const core::RadioData data = sampleData();
-    dir_.write("a.dat", core::dataFileText(data));
-    const radiolink::RadioImage image = imageOf(data);
+    const radio::RadioData data = sampleData();
+    dir_.write("a.dat", radio::dataFileText(data));
+    const radio::RadioImage image = imageOf(data);
 
     const RunResult dump = zorvin("image a.dat");
     EXPECT_EQ(dump.status, 0) << dump.err;
     std::string expected;
-    for (int i = 0; i < radiolink::imageSize; ++i) {
+    for (int i = 0; i < radio::imageSize; ++i) {
         char digits[4];
         std::snprintf(digits, sizeof digits, "%02X%c", image[i], i % 16 == 15 ? '\n' : ' ');
         expected += digits;
@@ -102,10 +102,10 @@ TEST_F(ImageDecodeCliTest, ImageAsHexDumpAndRawBytes) {
     EXPECT_EQ(zorvin("image a.dat -o a.bin").status, 0);
     EXPECT_EQ(dir_.contents("a.bin"), raw(image));
     EXPECT_EQ(zorvin("image --wire a.dat -o w.bin").status, 0);
-    EXPECT_EQ(dir_.contents("w.bin"), raw(radiolink::encodeImageForWire(image)));
+    EXPECT_EQ(dir_.contents("w.bin"), raw(radio::encodeImageForWire(image)));
     const RunResult toStdout = zorvin("image a.dat -o - --wire");
     EXPECT_EQ(toStdout.status, 0);
-    EXPECT_EQ(toStdout.out, raw(radiolink::encodeImageForWire(image)));
+    EXPECT_EQ(toStdout.out, raw(radio::encodeImageForWire(image)));
 
     const RunResult wireDump = zorvin("image a.dat --wire");
     EXPECT_EQ(wireDump.out.substr(0, 47), "10 20 30 42 51 41 5F 48 50 41 58 46 52 40 53 42");
@@ -115,17 +115,17 @@ TEST_F(ImageDecodeCliTest, ImageAsHexDumpAndRawBytes) {
 TEST_F(ImageDecodeCliTest, CheckFailuresExitWithTheirStatus) {
     struct Case {
         const char* name;
-        core::RadioData data;
+        radio::RadioData data;
         int status;
         std::string message;
     };
-    core::RadioData empty = startUpData();
-    core::RadioData offGrid = startUpData();
+    radio::RadioData empty = startUpData();
+    radio::RadioData offGrid = startUpData();
     offGrid.channel(1).rxFrequency = 450.0;
     offGrid.channel(2).rxFrequency = 450.0025;
-    core::RadioData rxOutside = startUpData();
+    radio::RadioData rxOutside = startUpData();
     rxOutside.channel(4).rxFrequency = 401.9875;
-    core::RadioData txOutside = startUpData();
+    radio::RadioData txOutside = startUpData();
     txOutside.band = Band::Vhf;
     txOutside.channel(1).rxFrequency = 150.0;
     txOutside.channel(3).rxFrequency = 160.0;
@@ -140,7 +140,7 @@ TEST_F(ImageDecodeCliTest, CheckFailuresExitWithTheirStatus) {
          "zorvin: x.dat: channel 3: TX frequency is out of range [136-175] MHz\n"},
     };
     for (const Case& c : cases) {
-        dir_.write("x.dat", core::dataFileText(c.data));
+        dir_.write("x.dat", radio::dataFileText(c.data));
         const RunResult run = zorvin("image x.dat -o x.bin");
         EXPECT_EQ(run.status, c.status) << c.name;
         EXPECT_EQ(run.err, c.message) << c.name;
@@ -159,7 +159,7 @@ TEST_F(ImageDecodeCliTest, FailuresAndWrongUsage) {
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("none.dat"), std::string::npos) << missing.err;
 
-    dir_.write("a.dat", core::dataFileText(sampleData()));
+    dir_.write("a.dat", radio::dataFileText(sampleData()));
     EXPECT_EQ(zorvin("image a.dat -o nodir/a.bin").status, 1);
     dir_.write("short.bin", std::string(255, '\0'));
     const RunResult shortImage = zorvin("decode --image short.bin -o b.dat");
@@ -182,7 +182,7 @@ TEST_F(ImageDecodeCliTest, FailuresAndWrongUsage) {
 }
 
 TEST_F(ImageDecodeCliTest, DecodeGivesBackTheDataFile) {
-    const std::string file = core::dataFileText(sampleData());
+    const std::string file = radio::dataFileText(sampleData());
     dir_.write("a.dat", file);
     ASSERT_EQ(zorvin("image a.dat --wire -o w.bin").status, 0);
     ASSERT_EQ(zorvin("image a.dat -o i.bin").status, 0);
@@ -196,32 +196,32 @@ TEST_F(ImageDecodeCliTest, DecodeGivesBackTheDataFile) {
 
     // Blocks 1 to 7 hold everything that Read uses.
     const std::string wire = dir_.contents("w.bin");
-    dir_.write("seven.bin", wire.substr(0, 7 * radiolink::wireBlockSize));
+    dir_.write("seven.bin", wire.substr(0, 7 * radio::wireBlockSize));
     EXPECT_EQ(zorvin("decode seven.bin -o d.dat").status, 0);
     EXPECT_EQ(dir_.contents("d.dat"), file);
 }
 
 TEST_F(ImageDecodeCliTest, ShortWireStreamLosesItsTail) {
-    const core::RadioData data = sampleData();
-    dir_.write("a.dat", core::dataFileText(data));
+    const radio::RadioData data = sampleData();
+    dir_.write("a.dat", radio::dataFileText(data));
     ASSERT_EQ(zorvin("image a.dat --wire -o w.bin").status, 0);
     // Two blocks: the common data and channels 1 to 4's receive blocks only.
-    dir_.write("two.bin", dir_.contents("w.bin").substr(0, 2 * radiolink::wireBlockSize));
+    dir_.write("two.bin", dir_.contents("w.bin").substr(0, 2 * radio::wireBlockSize));
     EXPECT_EQ(zorvin("decode two.bin -o e.dat").status, 0);
 
-    core::RadioData expected = startUpData();
+    radio::RadioData expected = startUpData();
     expected.common = data.common;
     expected.channel(1).rxFrequency = 450.0;
     // Its missing tone block reads as zero bytes: code 0 is the CTCSS tone 250.3 Hz.
     expected.channel(1).rxToneType = expected.channel(1).txToneType = ToneType::Ctcss;
     expected.channel(1).rxToneIndex = expected.channel(1).txToneIndex = 38;
-    EXPECT_EQ(dir_.contents("e.dat"), core::dataFileText(expected));
+    EXPECT_EQ(dir_.contents("e.dat"), radio::dataFileText(expected));
 
     dir_.write("none.bin", "");
     EXPECT_EQ(zorvin("decode none.bin -o f.dat").status, 0);
-    core::RadioData nothing = startUpData();
+    radio::RadioData nothing = startUpData();
     nothing.band = Band::Vhf;  // a band byte of 0 is not the Uhf code
-    EXPECT_EQ(dir_.contents("f.dat"), core::dataFileText(nothing));
+    EXPECT_EQ(dir_.contents("f.dat"), radio::dataFileText(nothing));
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/data_file.h"
-#include "core/radio_data.h"
+#include "radio/data_file.h"
+#include "radio/radio_data.h"
 
 namespace {
 
@@ -57,16 +57,16 @@ class ReportCommandTest : public testing::Test {
     fs::path dir_;
 };
 
-core::RadioData sampleData() {
-    core::RadioData d;
-    d.band = core::Band::Vhf;
-    d.channel(2) = {150.5, 151.25, core::ToneType::Ctcss, core::ToneType::NoTone, 12, 1, 2, 1,
+radio::RadioData sampleData() {
+    radio::RadioData d;
+    d.band = radio::Band::Vhf;
+    d.channel(2) = {150.5, 151.25, radio::ToneType::Ctcss, radio::ToneType::NoTone, 12, 1, 2, 1,
                     1,     1};
     return d;
 }
 
 TEST_F(ReportCommandTest, WritesTheReportLinesToStandardOutput) {
-    writeFile("a.dat", core::dataFileText(sampleData()));
+    writeFile("a.dat", radio::dataFileText(sampleData()));
     Result r = run("report '" + path("a.dat") + "'");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
@@ -86,7 +86,7 @@ TEST_F(ReportCommandTest, WritesTheReportLinesToStandardOutput) {
 }
 
 TEST_F(ReportCommandTest, NameAndOutputFile) {
-    writeFile("a.dat", core::dataFileText(sampleData()));
+    writeFile("a.dat", radio::dataFileText(sampleData()));
     Result toStdout = run("report '" + path("a.dat") + "' --name RADIO1.DAT -o -");
     ASSERT_EQ(toStdout.status, 0) << toStdout.err;
     EXPECT_EQ(toStdout.out.rfind("                    FILE NAME: RADIO1.DAT\n\n      ", 0), 0u);
@@ -111,14 +111,14 @@ TEST_F(ReportCommandTest, FailuresExitWithOne) {
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("missing.dat"), std::string::npos) << missing.err;
 
-    writeFile("a.dat", core::dataFileText(sampleData()));
+    writeFile("a.dat", radio::dataFileText(sampleData()));
     Result unwritable = run("report '" + path("a.dat") + "' -o '" + path("no/such/dir") + "'");
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_NE(unwritable.err.find("no/such/dir"), std::string::npos) << unwritable.err;
 }
 
 TEST_F(ReportCommandTest, WrongUsageExitsWithTwo) {
-    writeFile("a.dat", core::dataFileText(sampleData()));
+    writeFile("a.dat", radio::dataFileText(sampleData()));
     const std::string file = "'" + path("a.dat") + "'";
     for (const std::string& args :
          {std::string("report"), "report " + file + " " + file, "report " + file + " --bogus",

@@ -11,14 +11,14 @@
 #include <thread>
 #include <vector>
 
-#include "core/data_file.h"
-#include "link/radio_image.h"
+#include "kit/transfer_test_data.h"
 #include "link/simulated_radio_line.h"
-#include "link/transfer_test_data.h"
-#include "link/wire_form.h"
-#include "link/wriread.h"
+#include "link/transfers.h"
 #include "platform/pseudo_terminal.h"
 #include "platform/termios_serial.h"
+#include "radio/data_file.h"
+#include "radio/radio_image.h"
+#include "radio/wire_form.h"
 
 namespace radiolink {
 namespace {
@@ -36,9 +36,9 @@ class SerialLinkTest : public ::testing::Test {
         if (server.joinable()) server.join();
     }
 
-    void startRadio(const RadioImage& memory, SendBehaviour behaviour) {
+    void startRadio(const radio::RadioImage& memory, SendBehaviour behaviour) {
         radio.emplace(memory);
-        hooks.stored = [this](const RadioImage& image) {
+        hooks.stored = [this](const radio::RadioImage& image) {
             std::lock_guard lock(mutex);
             stored = image;
         };
@@ -53,19 +53,19 @@ class SerialLinkTest : public ::testing::Test {
     platform::TermiosSerialPorts ports{clock};
     std::unique_ptr<platform::PseudoTerminal> pty;
     SerialLine line{clock};
-    core::RadioData data = transferTestData();
-    core::SessionState session;
+    radio::RadioData data = testkit::transferTestData();
+    radio::SessionState session;
 
     std::optional<SimulatedRadio> radio;
     SimulatedRadioHooks hooks;
     std::atomic<bool> stop{false};
     std::thread server;
     std::mutex mutex;
-    std::optional<RadioImage> stored;
+    std::optional<radio::RadioImage> stored;
 };
 
 TEST_F(SerialLinkTest, ProgramLeavesTheRadioHoldingExactlyTheImage) {
-    startRadio(RadioImage{}, SendBehaviour::Normal);
+    startRadio(radio::RadioImage{}, SendBehaviour::Normal);
     ASSERT_NO_FATAL_FAILURE(openLine());
     int blocks = 0;
     TransferHooks transfer;
@@ -75,23 +75,23 @@ TEST_F(SerialLinkTest, ProgramLeavesTheRadioHoldingExactlyTheImage) {
     clock.sleepUntil(clock.now() + clock.tickLength() * 4);
     std::lock_guard lock(mutex);
     ASSERT_TRUE(stored.has_value());
-    EXPECT_EQ(*stored, buildRadioImage(data));
+    EXPECT_EQ(*stored, radio::buildRadioImage(data));
 }
 
 TEST_F(SerialLinkTest, APauseWithinAProgramStreamDoesNotBreakIt) {
     // A sender held up for a few ticks between two blocks, as a loaded
     // machine may hold it up, still delivers one stream.
-    startRadio(RadioImage{}, SendBehaviour::Normal);
+    startRadio(radio::RadioImage{}, SendBehaviour::Normal);
     ASSERT_NO_FATAL_FAILURE(openLine());
-    const WireStream wire = encodeImageForWire(buildRadioImage(data));
+    const radio::WireStream wire = radio::encodeImageForWire(radio::buildRadioImage(data));
     for (size_t i = 0; i < wire.size(); ++i) {
-        if (i == 8 * wireBlockSize) clock.sleepUntil(clock.now() + clock.tickLength() * 3);
+        if (i == 8 * radio::wireBlockSize) clock.sleepUntil(clock.now() + clock.tickLength() * 3);
         ASSERT_TRUE(serialSendByte(line, wire[i])) << line.error;
     }
     clock.sleepUntil(clock.now() + clock.tickLength() * 4);
     std::lock_guard lock(mutex);
     ASSERT_TRUE(stored.has_value());
-    EXPECT_EQ(*stored, buildRadioImage(data));
+    EXPECT_EQ(*stored, radio::buildRadioImage(data));
 }
 
 TEST_F(SerialLinkTest, TheRadiosLogEndsTheStreamWhenTheProgramClosesTheLine) {
@@ -100,9 +100,9 @@ TEST_F(SerialLinkTest, TheRadiosLogEndsTheStreamWhenTheProgramClosesTheLine) {
         std::lock_guard lock(mutex);
         log.push_back(line.substr(line.find(']') + 2));
     };
-    startRadio(RadioImage{}, SendBehaviour::Normal);
+    startRadio(radio::RadioImage{}, SendBehaviour::Normal);
     ASSERT_NO_FATAL_FAILURE(openLine());
-    for (uint8_t b : encodeImageForWire(buildRadioImage(data))) {
+    for (uint8_t b : radio::encodeImageForWire(radio::buildRadioImage(data))) {
         ASSERT_TRUE(serialSendByte(line, b)) << line.error;
     }
     line.port.reset();
@@ -132,17 +132,17 @@ TEST_F(SerialLinkTest, ReadTakesWhateverTheRadioSends) {
         SCOPED_TRACE(static_cast<int>(c.behaviour));
         TearDown();
         stop = false;
-        startRadio(buildRadioImage(data), c.behaviour);
+        startRadio(radio::buildRadioImage(data), c.behaviour);
         ASSERT_NO_FATAL_FAILURE(openLine());
-        core::RadioData read;
-        read.band = core::Band::Vhf;
+        radio::RadioData read;
+        read.band = radio::Band::Vhf;
         read.channel(4).rxFrequency = 150.0;
-        const std::string before = core::dataFileText(read);
+        const std::string before = radio::dataFileText(read);
 
         const ReadOutcome outcome = readRadio(read, session, line, {});
         EXPECT_EQ(outcome == ReadOutcome::Received, c.received) << line.error;
         EXPECT_TRUE(line.error.empty()) << line.error;
-        EXPECT_EQ(core::dataFileText(read), c.received ? core::dataFileText(data) : before);
+        EXPECT_EQ(radio::dataFileText(read), c.received ? radio::dataFileText(data) : before);
         line.port.reset();
     }
 }

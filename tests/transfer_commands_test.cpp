@@ -13,13 +13,13 @@
 #include <string>
 #include <thread>
 
-#include "core/data_file.h"
-#include "link/radio_image.h"
+#include "kit/transfer_test_data.h"
 #include "link/serial.h"
-#include "link/transfer_test_data.h"
-#include "link/wire_form.h"
 #include "platform/clock.h"
 #include "platform/termios_serial.h"
+#include "radio/data_file.h"
+#include "radio/radio_image.h"
+#include "radio/wire_form.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ class TransferCommandsTest : public testing::Test {
     }
 
     // Starts the simulated radio with the given memory; returns its line.
-    std::string startSimulatedRadio(const radiolink::RadioImage& memory) {
+    std::string startSimulatedRadio(const radio::RadioImage& memory) {
         std::ofstream(path("memory.bin"), std::ios::binary)
             .write(reinterpret_cast<const char*>(memory.data()), memory.size());
         const std::string command = std::string("'") + ZORVIN_SIM_BINARY + "' '" +
@@ -81,25 +81,25 @@ class TransferCommandsTest : public testing::Test {
 };
 
 TEST_F(TransferCommandsTest, ReadSavesWhatTheRadioHolds) {
-    const core::RadioData data = radiolink::transferTestData();
-    const std::string line = startSimulatedRadio(radiolink::buildRadioImage(data));
+    const radio::RadioData data = testkit::transferTestData();
+    const std::string line = startSimulatedRadio(radio::buildRadioImage(data));
     ASSERT_FALSE(line.empty());
     const Result r = run("read --port '" + line + "' -o '" + path("read.dat") + "'");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(readFile(path("read.dat")), core::dataFileText(data));
+    EXPECT_EQ(readFile(path("read.dat")), radio::dataFileText(data));
 }
 
 TEST_F(TransferCommandsTest, TheSimulatedRadioKeepsWhatItReceivesInItsFile) {
-    const std::string line = startSimulatedRadio(radiolink::RadioImage{});
+    const std::string line = startSimulatedRadio(radio::RadioImage{});
     ASSERT_FALSE(line.empty());
-    const radiolink::RadioImage image = radiolink::buildRadioImage(radiolink::transferTestData());
+    const radio::RadioImage image = radio::buildRadioImage(testkit::transferTestData());
 
     // One pass of a Program stream, at the real pace.
     platform::MonotonicClock clock;
     platform::TermiosSerialPorts ports(clock);
     radiolink::SerialLine serial(clock);
     ASSERT_TRUE(radiolink::serialInit(serial, ports, line)) << serial.error;
-    for (uint8_t b : radiolink::encodeImageForWire(image)) {
+    for (uint8_t b : radio::encodeImageForWire(image)) {
         ASSERT_TRUE(radiolink::serialSendByte(serial, b)) << serial.error;
     }
     const std::string expected(image.begin(), image.end());
@@ -114,10 +114,10 @@ TEST_F(TransferCommandsTest, TheSimulatedRadioKeepsWhatItReceivesInItsFile) {
 }
 
 TEST_F(TransferCommandsTest, RefusesWhatCannotBeTransferred) {
-    core::RadioData empty;
-    core::SessionState session;
-    core::resetRadioData(empty, session);
-    std::ofstream(path("empty.dat"), std::ios::binary) << core::dataFileText(empty);
+    radio::RadioData empty;
+    radio::SessionState session;
+    radio::resetRadioData(empty, session);
+    std::ofstream(path("empty.dat"), std::ios::binary) << radio::dataFileText(empty);
     std::ofstream(path("other.txt")) << "hello\n";
     const struct {
         std::string args;

@@ -3,15 +3,15 @@
 
 #include <string>
 
-#include "core/radio_data.h"
-#include "link/programming_check.h"
+#include "radio/programming_check.h"
+#include "radio/radio_data.h"
 
 namespace cli {
 
 // Prints why the data of `input` cannot be programmed, naming the channel at
 // fault; returns the exit status: 3 no programmed channel, 4 no common
 // reference frequency, 5 a frequency outside the band.
-int reportCheckFailure(const std::string& input, const core::RadioData& data,
-                       const radiolink::CheckResult& check);
+int reportCheckFailure(const std::string& input, const radio::RadioData& data,
+                       const radio::CheckResult& check);
 
 }  // namespace cli

@@ -8,9 +8,9 @@
 
 #include "cli/arguments.h"
 #include "cli/path_files.h"
-#include "core/data_file.h"
-#include "link/radio_image.h"
-#include "link/wire_form.h"
+#include "radio/data_file.h"
+#include "radio/radio_image.h"
+#include "radio/wire_form.h"
 
 namespace cli {
 namespace {
@@ -37,7 +37,7 @@ int decodeCommand(int argc, char** argv) {
     std::string contents;
     if (!readPathFile(input, contents)) return 1;
     const std::vector<uint8_t> bytes(contents.begin(), contents.end());
-    radiolink::RadioImage image{};
+    radio::RadioImage image{};
     if (args->flag("--image")) {
         if (bytes.size() != image.size()) {
             printError(input + ": a radio image is " + std::to_string(image.size()) +
@@ -46,14 +46,14 @@ int decodeCommand(int argc, char** argv) {
         }
         std::copy(bytes.begin(), bytes.end(), image.begin());
     } else {
-        image = radiolink::decodeWireBlocks(bytes);
+        image = radio::decodeWireBlocks(bytes);
     }
 
-    core::RadioData data;
-    core::SessionState session;
-    core::resetRadioData(data, session);
-    radiolink::applyRadioImage(data, session, image);
-    return writePathFile(args->value("-o"), core::dataFileText(data)) ? 0 : 1;
+    radio::RadioData data;
+    radio::SessionState session;
+    radio::resetRadioData(data, session);
+    radio::applyRadioImage(data, session, image);
+    return writePathFile(args->value("-o"), radio::dataFileText(data)) ? 0 : 1;
 }
 
 }  // namespace cli

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
+#include "app/application.h"
 #include "cli/command_ports.h"
 #include "cli/settings.h"
-#include "core/app.h"
-#include "core/application.h"
 #include "platform/posix_file_system.h"
 #include "platform/system_printer.h"
 #include "platform/terminal_console.h"
@@ -21,7 +21,7 @@ namespace cli {
 int fullScreenCommand(int argc, char** argv) {
     std::string error;
     const std::vector<std::string> args(argv + 1, argv + argc);
-    std::optional<core::Settings> settings = parseSettings(args, std::getenv, error);
+    std::optional<app::Settings> settings = parseSettings(args, std::getenv, error);
     if (!settings) {
         std::fprintf(
             stderr,
@@ -40,7 +40,7 @@ int fullScreenCommand(int argc, char** argv) {
     CommandPorts ports;
     platform::PosixFileSystem files;
     platform::SystemPrinter printer;
-    core::App app{{}, {}, 0, *settings, tk, ports.clock, files, printer, ports.ports, &menubar};
+    app::App app{{}, {}, 0, *settings, tk, ports.clock, files, printer, ports.ports, &menubar};
     // A stop with a message gives the terminal back before the message shows.
     tk.set_fatal([&console](const std::string& message) {
         console.reset();
@@ -48,7 +48,7 @@ int fullScreenCommand(int argc, char** argv) {
         std::exit(1);
     });
 
-    core::runApplication(app);
+    app::runApplication(app);
     return 0;
 }
 

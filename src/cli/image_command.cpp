@@ -8,10 +8,10 @@
 #include "cli/arguments.h"
 #include "cli/check_report.h"
 #include "cli/path_files.h"
-#include "core/data_file.h"
-#include "link/programming_check.h"
-#include "link/radio_image.h"
-#include "link/wire_form.h"
+#include "radio/data_file.h"
+#include "radio/programming_check.h"
+#include "radio/radio_image.h"
+#include "radio/wire_form.h"
 
 namespace cli {
 namespace {
@@ -45,16 +45,16 @@ int imageCommand(int argc, char** argv) {
     const std::string& input = args->operand;
     if (input.empty()) return usageError(syntax, "no data file given");
 
-    core::RadioData data;
-    core::SessionState session;
+    radio::RadioData data;
+    radio::SessionState session;
     if (!loadDataFileAt(input, data, session)) return 1;
 
-    const radiolink::CheckResult check = radiolink::checkProgrammingData(data);
+    const radio::CheckResult check = radio::checkProgrammingData(data);
     if (check.code != 0) return reportCheckFailure(input, data, check);
     data.referenceFrequency = check.referenceFrequency;
 
-    const radiolink::RadioImage image = radiolink::buildRadioImage(data);
-    const radiolink::WireStream wire = radiolink::encodeImageForWire(image);
+    const radio::RadioImage image = radio::buildRadioImage(data);
+    const radio::WireStream wire = radio::encodeImageForWire(image);
     const std::span<const uint8_t> bytes =
         args->flag("--wire") ? std::span<const uint8_t>(wire) : std::span<const uint8_t>(image);
     if (!args->given("-o")) return writePathFile("-", hexDump(bytes)) ? 0 : 1;

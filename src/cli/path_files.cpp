@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/data_file.h"
 #include "platform/posix_file_system.h"
+#include "radio/data_file.h"
 
 namespace cli {
 namespace {
@@ -57,19 +57,19 @@ bool writePathFile(const std::string& path, std::string_view bytes) {
     return report(writer->commit(), path, split.name);
 }
 
-bool loadDataFileAt(const std::string& path, core::RadioData& data, core::SessionState& session) {
-    core::resetRadioData(data, session);
+bool loadDataFileAt(const std::string& path, radio::RadioData& data, radio::SessionState& session) {
+    radio::resetRadioData(data, session);
     std::string contents;
     if (!readPathFile(path, contents)) return false;
-    if (core::readDataFile(contents, data, session) == core::DataFileRead::NotDataFile) {
+    if (radio::readDataFile(contents, data, session) == radio::DataFileRead::NotDataFile) {
         std::fputs("This is not data file of ZORVIN radio\n", stderr);
         return false;
     }
     return true;
 }
 
-bool saveDataFileAt(const std::string& path, const core::RadioData& data) {
-    return writePathFile(path, core::dataFileText(data));
+bool saveDataFileAt(const std::string& path, const radio::RadioData& data) {
+    return writePathFile(path, radio::dataFileText(data));
 }
 
 }  // namespace cli

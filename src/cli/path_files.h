@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/radio_data.h"
+#include "radio/radio_data.h"
 
 namespace cli {
 
@@ -24,9 +24,9 @@ bool writePathFile(const std::string& path, std::string_view bytes);
 // Reads the data file at `path` into `data`, which starts from the start-up
 // defaults. On failure prints the reason (for a file that is not a data
 // file exactly "This is not data file of ZORVIN radio") and returns false.
-bool loadDataFileAt(const std::string& path, core::RadioData& data, core::SessionState& session);
+bool loadDataFileAt(const std::string& path, radio::RadioData& data, radio::SessionState& session);
 
 // Writes the data file of `data` at `path` in full or not at all.
-bool saveDataFileAt(const std::string& path, const core::RadioData& data);
+bool saveDataFileAt(const std::string& path, const radio::RadioData& data);
 
 }  // namespace cli

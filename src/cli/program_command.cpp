@@ -8,8 +8,8 @@
 #include "cli/check_report.h"
 #include "cli/command_ports.h"
 #include "cli/path_files.h"
-#include "link/programming_check.h"
-#include "link/wriread.h"
+#include "link/transfers.h"
+#include "radio/programming_check.h"
 
 namespace cli {
 namespace {
@@ -37,10 +37,10 @@ int programCommand(int argc, char** argv) {
     if (path.empty()) return usageError(syntax, "no data file given");
     if (device.empty()) return usageError(syntax, "no port given (--port DEVICE)");
 
-    core::RadioData data;
-    core::SessionState session;
+    radio::RadioData data;
+    radio::SessionState session;
     if (!loadDataFileAt(path, data, session)) return 1;
-    const radiolink::CheckResult check = radiolink::checkProgrammingData(data);
+    const radio::CheckResult check = radio::checkProgrammingData(data);
     if (check.code != 0) return reportCheckFailure(path, data, check);
     data.referenceFrequency = check.referenceFrequency;
 

@@ -7,7 +7,7 @@
 #include "cli/arguments.h"
 #include "cli/command_ports.h"
 #include "cli/path_files.h"
-#include "link/wriread.h"
+#include "link/transfers.h"
 
 namespace cli {
 namespace {
@@ -37,9 +37,9 @@ int readCommand(int argc, char** argv) {
     CommandPorts ports;
     if (!radiolink::serialInit(ports.line, ports.ports, device))
         return commandFailure(syntax, ports.line.error);
-    core::RadioData data;
-    core::SessionState session;
-    core::resetRadioData(data, session);
+    radio::RadioData data;
+    radio::SessionState session;
+    radio::resetRadioData(data, session);
     std::fprintf(stderr, "Waiting for the radio on %s...\n", device.c_str());
     radiolink::TransferHooks hooks;
     hooks.progress = [](int done, int total) {

@@ -6,8 +6,8 @@
 
 #include "cli/arguments.h"
 #include "cli/path_files.h"
-#include "core/radio_data.h"
-#include "core/report_lines.h"
+#include "radio/radio_data.h"
+#include "radio/report_lines.h"
 
 namespace cli {
 namespace {
@@ -32,12 +32,12 @@ int reportCommand(int argc, char** argv) {
     if (!args) return status;
     if (args->operand.empty()) return usageError(syntax, "no data file given");
 
-    core::RadioData data;
-    core::SessionState session;
+    radio::RadioData data;
+    radio::SessionState session;
     if (!loadDataFileAt(args->operand, data, session)) return 1;
 
     std::string text;
-    for (const auto& block : core::reportBlocks(data, args->value("--name")))
+    for (const auto& block : radio::reportBlocks(data, args->value("--name")))
         for (const std::string& line : block) text += line + "\n";
     return writePathFile(args->value("-o", "-"), text) ? 0 : 1;
 }

@@ -2,9 +2,9 @@
 
 namespace cli {
 
-std::optional<core::Settings> parseSettings(const std::vector<std::string>& args,
-                                            const Environment& environment, std::string& error) {
-    core::Settings settings;
+std::optional<app::Settings> parseSettings(const std::vector<std::string>& args,
+                                           const Environment& environment, std::string& error) {
+    app::Settings settings;
     struct Option {
         const char* name;
         const char* variable;

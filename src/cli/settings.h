@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app.h"
+#include "app/app.h"
 
 namespace cli {
 
@@ -17,7 +17,7 @@ using Environment = std::function<const char*(const char* name)>;
 // --com1 DEVICE, --com2 DEVICE and --printer DESTINATION (also as
 // --option=VALUE) override them. Returns nothing and sets `error` on an
 // unknown option or a missing value.
-std::optional<core::Settings> parseSettings(const std::vector<std::string>& args,
-                                            const Environment& environment, std::string& error);
+std::optional<app::Settings> parseSettings(const std::vector<std::string>& args,
+                                           const Environment& environment, std::string& error);
 
 }  // namespace cli

@@ -33,20 +33,11 @@ platform::Nanoseconds settlePause(const platform::Clock& clock) {
     return clock.tickLength() / 8;
 }
 
-int16_t calibrateDelay(const platform::Clock& clock) {
-    return static_cast<int16_t>(
-        std::chrono::duration_cast<std::chrono::microseconds>(bytePause(clock)).count());
-}
-
-void detectPorts(const core::Settings& settings, platform::SerialPorts& ports,
-                 core::SessionState& session) {
-    const bool com1 = ports.present(settings.com1Device);
-    const bool com2 = ports.present(settings.com2Device);
+void detectPorts(const std::string& com1Device, const std::string& com2Device,
+                 platform::SerialPorts& ports, radio::SessionState& session) {
+    const bool com1 = ports.present(com1Device);
+    const bool com2 = ports.present(com2Device);
     session.comPortsPresent = static_cast<int16_t>((com1 ? 1 : 0) + (com2 ? 2 : 0));
-}
-
-const std::string& portDevice(const core::Settings& settings, int16_t comPort) {
-    return comPort == 2 ? settings.com2Device : settings.com1Device;
 }
 
 bool serialInit(SerialLine& line, platform::SerialPorts& ports, const std::string& device) {

@@ -8,10 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "core/app.h"
-#include "core/radio_data.h"
 #include "platform/clock.h"
 #include "platform/serial_port.h"
+#include "radio/radio_data.h"
 
 namespace radiolink {
 
@@ -26,18 +25,10 @@ platform::Nanoseconds settlePause(const platform::Clock& clock);
 constexpr int64_t startTimeOutTicks = 500;
 constexpr int64_t byteTimeOutTicks = 100;
 
-// The figure start-up keeps in delayCalibration: the byte pause in
-// microseconds. The pauses are deadlines on the clock and so do not depend on
-// the speed of the processor.
-int16_t calibrateDelay(const platform::Clock& clock);
-
 // Sets comPortsPresent (0 none, 1 COM1, 2 COM2, 3 both) from whether the
 // devices of COM1 and COM2 are present. Never opens a device.
-void detectPorts(const core::Settings& settings, platform::SerialPorts& ports,
-                 core::SessionState& session);
-
-// The device path of COM1 (comPort 1) or COM2 (comPort 2).
-const std::string& portDevice(const core::Settings& settings, int16_t comPort);
+void detectPorts(const std::string& com1Device, const std::string& com2Device,
+                 platform::SerialPorts& ports, radio::SessionState& session);
 
 // The driver's state: the port in use and the clock that paces it.
 struct SerialLine {

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/fake_serial_port.h"
+#include "kit/fake_serial_port.h"
 
 namespace radiolink {
 namespace {
 
-using platform::FakeSerialPort;
 using platform::Nanoseconds;
+using testkit::FakeSerialPort;
 
 class SerialTest : public ::testing::Test {
   protected:
@@ -26,12 +26,11 @@ class SerialTest : public ::testing::Test {
 
     platform::VirtualClock clock;
     const Nanoseconds tick = clock.tickLength();
-    platform::FakeSerialPorts ports;
+    testkit::FakeSerialPorts ports;
     SerialLine line{clock};
 };
 
 TEST_F(SerialTest, DetectsWhichOfTheTwoDevicesArePresent) {
-    const core::Settings settings;  // /dev/ttyS0 and /dev/ttyS1
     const struct {
         bool com1, com2;
         int16_t present;
@@ -40,21 +39,16 @@ TEST_F(SerialTest, DetectsWhichOfTheTwoDevicesArePresent) {
         ports.presentDevices.clear();
         if (c.com1) ports.presentDevices.insert("/dev/ttyS0");
         if (c.com2) ports.presentDevices.insert("/dev/ttyS1");
-        core::SessionState session;
-        detectPorts(settings, ports, session);
+        radio::SessionState session;
+        detectPorts("/dev/ttyS0", "/dev/ttyS1", ports, session);
         EXPECT_EQ(session.comPortsPresent, c.present) << c.com1 << c.com2;
         EXPECT_TRUE(ports.opened.empty());
     }
-    core::Settings custom;
-    custom.com2Device = "/dev/ttyUSB0";
-    EXPECT_EQ(portDevice(custom, 1), "/dev/ttyS0");
-    EXPECT_EQ(portDevice(custom, 2), "/dev/ttyUSB0");
 }
 
 TEST_F(SerialTest, PausesAreFractionsOfTheTickWhateverTheProcessor) {
     EXPECT_NEAR(bytePause(clock).count() / 1e6, 5.4925, 0.0001);
     EXPECT_NEAR(settlePause(clock).count() / 1e6, 6.8657, 0.0001);
-    EXPECT_EQ(calibrateDelay(clock), 5492);
     platform::VirtualClock coarse(Nanoseconds{1000000});
     EXPECT_EQ(bytePause(coarse), Nanoseconds{100000});
 }

@@ -68,7 +68,8 @@ class SimulatedRadioPort final : public platform::SerialPort {
 }  // namespace
 
 PortsWithSimulatedRadio::PortsWithSimulatedRadio(platform::SerialPorts& system,
-                                                 platform::Clock& clock, const RadioImage& memory)
+                                                 platform::Clock& clock,
+                                                 const radio::RadioImage& memory)
     : system_(system), clock_(clock), radio_(memory) {}
 
 bool PortsWithSimulatedRadio::present(const std::string& device) {

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "link/radio_image.h"
 #include "link/simulated_radio.h"
 #include "platform/clock.h"
 #include "platform/serial_port.h"
+#include "radio/radio_image.h"
 
 namespace radiolink {
 
@@ -23,7 +23,7 @@ inline constexpr std::string_view simulatedRadioDevice = "sim";
 class PortsWithSimulatedRadio final : public platform::SerialPorts {
   public:
     PortsWithSimulatedRadio(platform::SerialPorts& system, platform::Clock& clock,
-                            const RadioImage& memory);
+                            const radio::RadioImage& memory);
 
     bool present(const std::string& device) override;
     std::unique_ptr<platform::SerialPort> open(const std::string& device,

@@ -1,19 +1,19 @@
 #include "link/simulated_radio.h"
 
-#include "link/wire_form.h"
+#include "radio/wire_form.h"
 
 namespace radiolink {
 namespace {
 
-constexpr int blockBytes = imageSize / wireBlockCount;  // 16
+constexpr int blockBytes = radio::imageSize / radio::wireBlockCount;  // 16
 
 }  // namespace
 
-RadioImage blankRadioMemory() {
-    core::RadioData data;
-    core::SessionState session;
-    core::resetRadioData(data, session);
-    return buildRadioImage(data);
+radio::RadioImage blankRadioMemory() {
+    radio::RadioData data;
+    radio::SessionState session;
+    radio::resetRadioData(data, session);
+    return radio::buildRadioImage(data);
 }
 
 SimulatedRadio::Event SimulatedRadio::receive(uint8_t byte) {
@@ -44,13 +44,13 @@ SimulatedRadio::Event SimulatedRadio::receive(uint8_t byte) {
     } else {
         gathered_[block_ * blockBytes + k / 2] = static_cast<uint8_t>(highNibble_ << 4 | nibble);
     }
-    if (++position_ < wireBlockSize) return Event::None;
+    if (++position_ < radio::wireBlockSize) return Event::None;
 
     position_ = 0;
-    const bool follows = run_ > 0 && block_ == lastBlock_ % wireBlockCount;
+    const bool follows = run_ > 0 && block_ == lastBlock_ % radio::wireBlockCount;
     run_ = follows ? run_ + 1 : 1;
     lastBlock_ = block_ + 1;
-    if (run_ < wireBlockCount) return Event::BlockReceived;
+    if (run_ < radio::wireBlockCount) return Event::BlockReceived;
     memory_ = gathered_;
     run_ = 0;
     return Event::ImageStored;
@@ -69,7 +69,7 @@ void SimulatedRadio::lineQuiet() {
 }
 
 std::vector<uint8_t> SimulatedRadio::sendStream(SendBehaviour behaviour) const {
-    const WireStream wire = encodeImageForWire(memory_);
+    const radio::WireStream wire = radio::encodeImageForWire(memory_);
     switch (behaviour) {
         case SendBehaviour::Normal:
             return {wire.begin(), wire.end()};

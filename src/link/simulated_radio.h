@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "link/radio_image.h"
+#include "radio/radio_image.h"
 
 namespace radiolink {
 
@@ -22,7 +22,7 @@ enum class SendBehaviour {
 
 // The memory of a radio that was never programmed: the image of the start-up
 // data set, without channels.
-RadioImage blankRadioMemory();
+radio::RadioImage blankRadioMemory();
 
 class SimulatedRadio {
   public:
@@ -33,7 +33,7 @@ class SimulatedRadio {
         ImageStored,    // 16 blocks in a row were received and are now the memory
     };
 
-    explicit SimulatedRadio(const RadioImage& memory) : memory_(memory) {}
+    explicit SimulatedRadio(const radio::RadioImage& memory) : memory_(memory) {}
 
     // Takes the next byte of a Program stream.
     Event receive(uint8_t byte);
@@ -42,7 +42,7 @@ class SimulatedRadio {
     void lineQuiet();
 
     int lastBlock() const { return lastBlock_; }  // 1 to 16
-    const RadioImage& memory() const { return memory_; }
+    const radio::RadioImage& memory() const { return memory_; }
 
     // What the radio sends in its send mode.
     std::vector<uint8_t> sendStream(SendBehaviour behaviour) const;
@@ -50,8 +50,8 @@ class SimulatedRadio {
   private:
     Event breakBlock(uint8_t byte);
 
-    RadioImage memory_;
-    RadioImage gathered_{};
+    radio::RadioImage memory_;
+    radio::RadioImage gathered_{};
     int position_ = 0;   // serial byte of the current block, 0 while looking for one
     int block_ = 0;      // 0-based block being received
     int run_ = 0;        // blocks received in a row, ending with lastBlock_

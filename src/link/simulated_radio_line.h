@@ -18,7 +18,7 @@ struct SimulatedRadioHooks {
     // A readable line about what was received or sent.
     std::function<void(const std::string&)> log;
     // The radio stored a new image (for keeping the memory in a file).
-    std::function<void(const RadioImage&)> stored;
+    std::function<void(const radio::RadioImage&)> stored;
 };
 
 // Ticks without a received byte after which a Program stream counts as ended

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "link/wire_form.h"
+#include "radio/wire_form.h"
 
 namespace radiolink {
 namespace {
 
 using Event = SimulatedRadio::Event;
 
-RadioImage patternImage(uint8_t seed) {
-    RadioImage image{};
-    for (int i = 0; i < imageSize; ++i) image[i] = static_cast<uint8_t>(i * 7 + seed);
+radio::RadioImage patternImage(uint8_t seed) {
+    radio::RadioImage image{};
+    for (int i = 0; i < radio::imageSize; ++i) image[i] = static_cast<uint8_t>(i * 7 + seed);
     return image;
 }
 
@@ -19,8 +19,8 @@ class SimulatedRadioTest : public ::testing::Test {
   protected:
     // Feeds count bytes of the repeated wire stream of image, from offset on;
     // returns the index (from 0) of the byte on which an image was first stored.
-    std::optional<size_t> feed(const RadioImage& image, size_t offset, size_t count) {
-        const WireStream wire = encodeImageForWire(image);
+    std::optional<size_t> feed(const radio::RadioImage& image, size_t offset, size_t count) {
+        const radio::WireStream wire = radio::encodeImageForWire(image);
         std::optional<size_t> storedAt;
         for (size_t i = 0; i < count; ++i) {
             if (radio.receive(wire[(offset + i) % wire.size()]) == Event::ImageStored &&
@@ -31,12 +31,12 @@ class SimulatedRadioTest : public ::testing::Test {
         return storedAt;
     }
 
-    const RadioImage blank{};
+    const radio::RadioImage blank{};
     SimulatedRadio radio{blank};
 };
 
 TEST_F(SimulatedRadioTest, TakesUpTheStreamAtAnyPointAndStoresAfter16BlocksInARow) {
-    const RadioImage image = patternImage(3);
+    const radio::RadioImage image = patternImage(3);
     const struct {
         size_t offset;       // where in the stream the radio begins to listen
         size_t storedAfter;  // bytes it needs until the image is stored
@@ -53,14 +53,15 @@ TEST_F(SimulatedRadioTest, TakesUpTheStreamAtAnyPointAndStoresAfter16BlocksInARo
         radio = fresh;
         EXPECT_EQ(feed(image, c.offset, c.storedAfter - 1), std::nullopt);
         EXPECT_EQ(radio.memory(), blank);
-        EXPECT_EQ(radio.receive(encodeImageForWire(image)[(c.offset + c.storedAfter - 1) % 560]),
-                  Event::ImageStored);
+        EXPECT_EQ(
+            radio.receive(radio::encodeImageForWire(image)[(c.offset + c.storedAfter - 1) % 560]),
+            Event::ImageStored);
         EXPECT_EQ(radio.memory(), image);
     }
 }
 
 TEST_F(SimulatedRadioTest, AWrongTagOrAddressBreaksTheBlockAndTheRun) {
-    const RadioImage image = patternImage(9);
+    const radio::RadioImage image = patternImage(9);
     const struct {
         size_t position;  // byte of block 4 that is damaged
         uint8_t byte;
@@ -76,7 +77,7 @@ TEST_F(SimulatedRadioTest, AWrongTagOrAddressBreaksTheBlockAndTheRun) {
         SCOPED_TRACE(c.position);
         SimulatedRadio fresh(blank);
         radio = fresh;
-        WireStream wire = encodeImageForWire(image);
+        radio::WireStream wire = radio::encodeImageForWire(image);
         wire[3 * 35 + c.position] = c.byte;
         bool broken = false;
         for (uint8_t b : wire) broken |= radio.receive(b) == Event::BlockBroken;
@@ -90,8 +91,8 @@ TEST_F(SimulatedRadioTest, AWrongTagOrAddressBreaksTheBlockAndTheRun) {
 }
 
 TEST_F(SimulatedRadioTest, BlocksOfTwoStreamsAreNeverMixed) {
-    const RadioImage first = patternImage(1);
-    const RadioImage second = patternImage(2);
+    const radio::RadioImage first = patternImage(1);
+    const radio::RadioImage second = patternImage(2);
     // A Program broken off after block 16 of a pass that began at block 5.
     feed(first, 4 * 35, 12 * 35);
     radio.lineQuiet();
@@ -102,7 +103,7 @@ TEST_F(SimulatedRadioTest, BlocksOfTwoStreamsAreNeverMixed) {
     // Blocks out of order begin a new run too.
     SimulatedRadio fresh(blank);
     radio = fresh;
-    const WireStream wire = encodeImageForWire(first);
+    const radio::WireStream wire = radio::encodeImageForWire(first);
     for (int block : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1}) {
         for (int i = 0; i < 35; ++i) radio.receive(wire[(block - 1) * 35 + i]);
     }
@@ -111,9 +112,9 @@ TEST_F(SimulatedRadioTest, BlocksOfTwoStreamsAreNeverMixed) {
 }
 
 TEST_F(SimulatedRadioTest, SendsItsMemoryInTheWireFormBeginningWithBlock1) {
-    const RadioImage image = patternImage(5);
+    const radio::RadioImage image = patternImage(5);
     const SimulatedRadio sender(image);
-    const WireStream wire = encodeImageForWire(image);
+    const radio::WireStream wire = radio::encodeImageForWire(image);
     const std::vector<uint8_t> whole(wire.begin(), wire.end());
     EXPECT_EQ(sender.sendStream(SendBehaviour::Normal), whole);
     EXPECT_EQ(sender.sendStream(SendBehaviour::StallAfterStart),

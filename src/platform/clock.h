@@ -13,7 +13,7 @@ using Nanoseconds = std::chrono::nanoseconds;
 constexpr Nanoseconds defaultTickLength{54925493};
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Time since an arbitrary fixed start, never going back.
     virtual Nanoseconds now() = 0;
@@ -27,20 +27,20 @@ public:
 
 // The real monotonic clock (CLOCK_MONOTONIC, absolute-deadline sleeps).
 class MonotonicClock final : public Clock {
-public:
+  public:
     explicit MonotonicClock(Nanoseconds tick = defaultTickLength);
     Nanoseconds now() override;
     void sleepUntil(Nanoseconds deadline) override;
     Nanoseconds tickLength() const override { return tick_; }
 
-private:
+  private:
     Nanoseconds tick_;
 };
 
 // A clock for tests: time moves only when the code sleeps or the test advances
 // it, so long time-outs take no real time.
 class VirtualClock final : public Clock {
-public:
+  public:
     explicit VirtualClock(Nanoseconds tick = defaultTickLength) : tick_(tick) {}
     Nanoseconds now() override { return now_; }
     void sleepUntil(Nanoseconds deadline) override {
@@ -49,7 +49,7 @@ public:
     Nanoseconds tickLength() const override { return tick_; }
     void advance(Nanoseconds by) { now_ += by; }
 
-private:
+  private:
     Nanoseconds tick_;
     Nanoseconds now_{0};
 };

@@ -13,7 +13,7 @@ constexpr int screenRows = 25;
 constexpr int screenColumns = 80;
 
 struct Cell {
-    uint8_t character = ' ';  // code page 437
+    uint8_t character = ' ';   // code page 437
     uint8_t attribute = 0x07;  // background * 16 + foreground
     bool operator==(const Cell&) const = default;
 };
@@ -47,7 +47,7 @@ struct InputEvent {
 };
 
 class Console {
-public:
+  public:
     virtual ~Console() = default;
 
     // The event at the head of the input queue, or nullptr when none is

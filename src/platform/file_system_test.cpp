@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "platform/fake_file_system.h"
+#include "kit/fake_file_system.h"
+#include "kit/test_directory.h"
 #include "platform/posix_file_system.h"
-#include "platform/test_directory.h"
 
 namespace platform {
 namespace {
@@ -75,7 +75,7 @@ class RealBackend final : public Backend {
     std::vector<std::string> entries() override { return dir_.entries(); }
 
   private:
-    TestDirectory dir_;
+    testkit::TestDirectory dir_;
     PosixFileSystem files_{dir_.path().string()};
 };
 
@@ -92,7 +92,7 @@ class FakeBackend final : public Backend {
     }
 
   private:
-    FakeFileSystem files_;
+    testkit::FakeFileSystem files_;
 };
 
 using BackendFactory = std::unique_ptr<Backend> (*)();

@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/test_directory.h"
+#include "kit/test_directory.h"
 
 namespace platform {
 namespace {
@@ -28,7 +28,7 @@ class PosixFileSystemTest : public testing::Test {
         return st.st_mode & 07777;
     }
 
-    TestDirectory dir_;
+    testkit::TestDirectory dir_;
     PosixFileSystem files_{dir_.path().string()};
 };
 

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "platform/headless_console.h"
+#include "kit/headless_console.h"
 #include "ui/keys.h"
 #include "ui/toolkit.h"
 
@@ -26,10 +26,10 @@ class DialogTest : public ::testing::Test {
         return tk.dialog_event_info(0);
     }
 
-    std::string row(int r, int c1, int c2) { return platform::screenText(tk.screen(), r, c1, c2); }
+    std::string row(int r, int c1, int c2) { return testkit::screenText(tk.screen(), r, c1, c2); }
     int attr(int r, int c) { return tk.screen().at(r, c).attribute; }
 
-    platform::HeadlessConsole console;
+    testkit::HeadlessConsole console;
     Toolkit tk{console};
 };
 
@@ -116,7 +116,7 @@ TEST_F(DialogTest, PressDraggedOffAndReleasedElsewhereGivesNoEvent) {
 
 TEST_F(DialogTest, HeldPressShowsThePressedLook) {
     console.mouse(14, 16, true);
-    EXPECT_THROW(wait(), platform::ScriptExhausted);
+    EXPECT_THROW(wait(), testkit::ScriptExhausted);
     EXPECT_EQ(console.attribute(14, 14), 0x07);
     EXPECT_EQ(console.attribute(14, 19), 0x07);
     EXPECT_EQ(console.shown().cursorColumn, 15);
@@ -172,7 +172,7 @@ TEST_F(DialogTest, KeysGiveTheirEventsInButtonMode) {
 
 TEST_F(DialogTest, ButtonModeCursorSitsOnTheFocusButton) {
     console.pressKey("x");
-    EXPECT_THROW(wait(2), platform::ScriptExhausted);
+    EXPECT_THROW(wait(2), testkit::ScriptExhausted);
     EXPECT_TRUE(console.shown().cursorVisible);
     EXPECT_EQ(console.shown().cursorRow, 14);
     EXPECT_EQ(console.shown().cursorColumn, 30);
@@ -314,7 +314,7 @@ TEST_F(DialogTest, HotAreaAndScrollBarReportWherePressed) {
     console.mouse(6, 49, true);
     EXPECT_EQ(wait(), DialogEvent::Button);
     console.mouse(6, 49, true);
-    EXPECT_THROW(wait(), platform::ScriptExhausted);
+    EXPECT_THROW(wait(), testkit::ScriptExhausted);
 }
 
 TEST_F(DialogTest, ReleaseAreaAnswersTheRelease) {
@@ -342,11 +342,11 @@ TEST_F(DialogTest, PressOnTheMenuRowIsNotADialogPress) {
 }
 
 TEST_F(DialogTest, NothingLeftToReadEndsTheTestInsteadOfHanging) {
-    EXPECT_THROW(wait(1), platform::ScriptExhausted);
+    EXPECT_THROW(wait(1), testkit::ScriptExhausted);
 }
 
 TEST(DialogWindowTest, NonModalWindowReadsThroughTheMenuBarAndSeesOtherWindows) {
-    platform::HeadlessConsole console;
+    testkit::HeadlessConsole console;
     Toolkit tk{console};
     int menuReads = 0;
     tk.set_menubar_reader([&] {
@@ -394,7 +394,7 @@ TEST_F(DialogTest, ExtremeCoordinatesAndStatesAreHarmless) {
 }
 
 TEST(DialogWindowTest, ResizableWindowRefusesButtonsAndFields) {
-    platform::HeadlessConsole console;
+    testkit::HeadlessConsole console;
     Toolkit tk{console};
     std::string stopped;
     tk.set_fatal([&](const std::string& m) { stopped = m; });
@@ -410,13 +410,13 @@ TEST(DialogWindowTest, ResizableWindowRefusesButtonsAndFields) {
 
     tk.text_locate(21, 1);
     tk.field_create(1, "x", 2, 2, 0, 0, 3, 3);
-    EXPECT_EQ(platform::screenText(tk.screen(), 21, 1, 60),
+    EXPECT_EQ(testkit::screenText(tk.screen(), 21, 1, 60),
               "EditField cannot be opened on a window that can be re-sized!");
     EXPECT_EQ(tk.field_text(1), "");
 }
 
 TEST(DialogWindowTest, ClosingAWindowRemovesItsButtonsAndFields) {
-    platform::HeadlessConsole console;
+    testkit::HeadlessConsole console;
     Toolkit tk{console};
     tk.window_create(1, 5, 10, 15, 60, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "");
     tk.button_create(1, 1, "Lower", 2, 2, 2, 2, ButtonKind::Command);
@@ -432,7 +432,7 @@ TEST(DialogWindowTest, ClosingAWindowRemovesItsButtonsAndFields) {
 }
 
 TEST(DialogWindowTest, WithoutMouseClicksAreDroppedAndKeysStillWork) {
-    platform::HeadlessConsole console(false);
+    testkit::HeadlessConsole console(false);
     Toolkit tk{console};
     tk.window_create(1, 5, 10, 15, 60, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "");
     tk.button_create(1, 2, "OK", 10, 5, 10, 5, ButtonKind::Command);

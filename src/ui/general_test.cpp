@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "platform/headless_console.h"
+#include "kit/headless_console.h"
 #include "ui/keys.h"
 #include "ui/toolkit.h"
 
@@ -11,10 +11,10 @@ namespace {
 
 class GeneralTest : public ::testing::Test {
   protected:
-    std::string row(int r, int c1, int c2) { return platform::screenText(tk.screen(), r, c1, c2); }
+    std::string row(int r, int c1, int c2) { return testkit::screenText(tk.screen(), r, c1, c2); }
     int attr(int r, int c) { return tk.screen().at(r, c).attribute; }
 
-    platform::HeadlessConsole console;
+    testkit::HeadlessConsole console;
     Toolkit tk{console};
 };
 
@@ -215,7 +215,7 @@ TEST_F(GeneralTest, HeadlessConsoleEndsAWaitWithNothingLeft) {
     console.pressKey("a");
     EXPECT_NO_THROW(tk.wait_for_input());
     EXPECT_EQ(tk.keyboard_read(), "a");
-    EXPECT_THROW(tk.wait_for_input(), platform::ScriptExhausted);
+    EXPECT_THROW(tk.wait_for_input(), testkit::ScriptExhausted);
 }
 
 TEST_F(GeneralTest, ProgramStopGoesToTheHandler) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless_console.h"
+#include "kit/headless_console.h"
 #include "ui/keys.h"
 
 namespace ui {
@@ -88,7 +88,7 @@ struct Rig {
                 if (key == "menu") return key;
             } while (!console.scriptDone());
             return key;
-        } catch (const platform::ScriptExhausted&) {
+        } catch (const testkit::ScriptExhausted&) {
             return "waiting";
         }
     }
@@ -121,7 +121,7 @@ struct Rig {
         return console.shown();
     }
 
-    platform::HeadlessConsole console;
+    testkit::HeadlessConsole console;
     Toolkit tk{console};
     MenuBar menu{tk};
 };

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "platform/headless_console.h"
+#include "kit/headless_console.h"
 #include "ui/toolkit.h"
 
 namespace ui {
 namespace {
 
 TEST(MouseTest, ReadReportsCellsAndButtonsEventByEvent) {
-    platform::HeadlessConsole console;
+    testkit::HeadlessConsole console;
     Toolkit tk{console};
     tk.mouse_reset();
     console.mouse(5, 12, true);
@@ -23,7 +23,7 @@ TEST(MouseTest, ReadReportsCellsAndButtonsEventByEvent) {
 }
 
 TEST(MouseTest, DriverCallUsesUnitsOfEightAndTheLimits) {
-    platform::HeadlessConsole console;
+    testkit::HeadlessConsole console;
     Toolkit tk{console};
     int ax = 0, bx = 0, cx = 0, dx = 0;
     tk.mouse_driver_call(ax, bx, cx, dx);
@@ -43,7 +43,7 @@ TEST(MouseTest, DriverCallUsesUnitsOfEightAndTheLimits) {
 }
 
 TEST(MouseTest, KeyAtTheHeadIsLeftForTheKeyboard) {
-    platform::HeadlessConsole console;
+    testkit::HeadlessConsole console;
     Toolkit tk{console};
     console.pressKey("k");
     console.mouse(4, 4, true);
@@ -58,7 +58,7 @@ TEST(MouseTest, KeyAtTheHeadIsLeftForTheKeyboard) {
 }
 
 TEST(MouseTest, WithoutMouseNoCallIsMadeAndNoClickReported) {
-    platform::HeadlessConsole console(false);
+    testkit::HeadlessConsole console(false);
     Toolkit tk{console};
     console.mouse(5, 5, true);
     int ax = 0, bx = 7, cx = 9, dx = 11;
@@ -73,7 +73,7 @@ TEST(MouseTest, WithoutMouseNoCallIsMadeAndNoClickReported) {
 }
 
 TEST(MouseTest, HidesAndShowsNest) {
-    platform::HeadlessConsole console;
+    testkit::HeadlessConsole console;
     Toolkit tk{console};
     tk.mouse_reset();
     EXPECT_FALSE(tk.mouse_pointer_shown());

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/headless_console.h"
+#include "kit/headless_console.h"
 #include "ui/keys.h"
 
 namespace ui {
@@ -18,7 +18,7 @@ class NoticeTest : public ::testing::Test {
                            const std::string& l3 = "", int mode = 4) {
         try {
             return notice_box(tk, mode, message, row1, col1, row2, col2, l1, l2, l3);
-        } catch (const platform::ScriptExhausted&) {
+        } catch (const testkit::ScriptExhausted&) {
             return std::nullopt;
         }
     }
@@ -34,7 +34,7 @@ class NoticeTest : public ::testing::Test {
         for (const std::string& k : list) console.pressKey(k);
     }
 
-    platform::HeadlessConsole console;
+    testkit::HeadlessConsole console;
     Toolkit tk{console};
 };
 
@@ -187,7 +187,7 @@ class PickListTest : public NoticeTest {
         items = names(count);
         try {
             return pick_list(tk, items, count, width);
-        } catch (const platform::ScriptExhausted&) {
+        } catch (const testkit::ScriptExhausted&) {
             return std::nullopt;
         }
     }
@@ -361,7 +361,7 @@ TEST_F(PickListTest, LongNamesAreCutBeforeTheScrollBar) {
     int width = 14;
     try {
         pick_list(tk, items, 1, width);
-    } catch (const platform::ScriptExhausted&) {
+    } catch (const testkit::ScriptExhausted&) {
     }
     EXPECT_EQ(row(5, 33, 47), std::string(15, 'N'));
     EXPECT_EQ(row(5, 48, 49), " \x18");

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless_console.h"
+#include "kit/headless_console.h"
 
 namespace ui {
 namespace {
@@ -15,7 +15,7 @@ class ProgressNoticeTest : public ::testing::Test {
         return s;
     }
 
-    platform::HeadlessConsole console;
+    testkit::HeadlessConsole console;
     Toolkit tk{console};
 };
 
@@ -33,7 +33,7 @@ TEST_F(ProgressNoticeTest, OneLineIsCentredInABoxSizedByTheLine) {
     EXPECT_EQ(tk.screen().at(7, 32).attribute, 0x70);
     EXPECT_EQ(row(8, 29, 51), std::string(23, ' '));
     // The notice is on the terminal before the work behind it starts.
-    EXPECT_EQ(platform::screenText(console.shown(), 7, 32, 47), "Saving data file");
+    EXPECT_EQ(testkit::screenText(console.shown(), 7, 32, 47), "Saving data file");
 }
 
 TEST_F(ProgressNoticeTest, ThreeLinesTakeThreeRowsAndTheLongestSetsTheWidth) {

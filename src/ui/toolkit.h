@@ -98,8 +98,6 @@ class Toolkit {
 
     // The emulated video memory with the text cursor.
     const platform::ScreenImage& screen() const { return screen_; }
-    // The video mode: always 3, colour text.
-    int video_mode() const { return 3; }
 
     // The text output path: cursor position, current colours, printing at
     // the cursor (the cursor moves on; nothing is written beyond column 80).

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "platform/headless_console.h"
+#include "kit/headless_console.h"
 #include "ui/toolkit.h"
 
 namespace ui {
@@ -30,10 +30,10 @@ class WindowTest : public ::testing::Test {
         tk.window_create(h, r1, c1, r2, c2, 0, 7, 0, 7, 15, 0, 0, 0, -1, frame_kind, title);
     }
 
-    std::string row(int r, int c1, int c2) { return platform::screenText(tk.screen(), r, c1, c2); }
+    std::string row(int r, int c1, int c2) { return testkit::screenText(tk.screen(), r, c1, c2); }
     int attr(int r, int c) { return tk.screen().at(r, c).attribute; }
 
-    platform::HeadlessConsole console;
+    testkit::HeadlessConsole console;
     Toolkit tk{console};
     platform::ScreenImage desktop;
 };

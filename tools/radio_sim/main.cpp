@@ -12,11 +12,11 @@
 #include <iterator>
 #include <string>
 
-#include "link/radio_image.h"
 #include "link/simulated_radio.h"
 #include "link/simulated_radio_line.h"
 #include "platform/clock.h"
 #include "platform/pseudo_terminal.h"
+#include "radio/radio_image.h"
 
 namespace {
 
@@ -38,17 +38,17 @@ void requestStop(int) {
     stopRequested.store(true);
 }
 
-radiolink::RadioImage loadMemory(const std::string& path) {
+radio::RadioImage loadMemory(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    if (bytes.size() != radiolink::imageSize) return radiolink::blankRadioMemory();
-    radiolink::RadioImage image{};
+    if (bytes.size() != radio::imageSize) return radiolink::blankRadioMemory();
+    radio::RadioImage image{};
     std::memcpy(image.data(), bytes.data(), image.size());
     return image;
 }
 
 // Written in full or not at all: a file beside it replaces it when complete.
-bool saveMemory(const std::string& path, const radiolink::RadioImage& image) {
+bool saveMemory(const std::string& path, const radio::RadioImage& image) {
     const std::string temporary = path + ".new";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     std::cout << line->slavePath() << std::endl;
     radiolink::SimulatedRadioHooks hooks;
     hooks.log = [](const std::string& text) { std::cerr << text << std::endl; };
-    hooks.stored = [&](const radiolink::RadioImage& image) {
+    hooks.stored = [&](const radio::RadioImage& image) {
         if (!saveMemory(memoryFile, image)) {
             std::cerr << "zorvin-radio-sim: cannot write " << memoryFile << "\n";
         }

@@ -1,0 +1,33 @@
+#include "app/files/file_trap.h"
+
+#include "app/app.h"
+#include "ui/notice.h"
+
+namespace app {
+
+std::optional<Notice> diskConditionNotice(platform::FileCondition condition) {
+    switch (condition) {
+        case platform::FileCondition::DiskFull:
+            return Notice{"Disk is full|", 6, 35, 9, 59};
+        case platform::FileCondition::AccessDenied:
+            return Notice{"Disk is write-protected|", 6, 35, 9, 62};
+        case platform::FileCondition::NotReady:
+            return Notice{"Disk is not ready|", 6, 35, 9, 55};
+        default:
+            return std::nullopt;
+    }
+}
+
+bool showDiskCondition(App& app, platform::FileCondition condition) {
+    const std::optional<Notice> notice = diskConditionNotice(condition);
+    if (notice) showNotice(app, *notice, "Cancel");
+    return notice.has_value();
+}
+
+int showNotice(App& app, const Notice& notice, const std::string& label1,
+               const std::string& label2) {
+    return ui::notice_box(app.tk, 4, notice.text, notice.row1, notice.col1, notice.row2,
+                          notice.col2, label1, label2, "");
+}
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#include "app/files/load_command.h"
+
+#include "app/app.h"
+#include "app/files/file_list.h"
+#include "app/files/file_trap.h"
+#include "app/progress.h"
+#include "radio/data_file.h"
+
+namespace app {
+
+void loadDataFile(App& app) {
+    radio::SessionState& session = app.session;
+    openProgressNotice(app, "....Loading....", "Please Wait", "");
+    chooseDataFile(app);
+    closeProgressNotice(app);
+    if (session.fileName == noDataFile) {
+        showNoDataFile(app);
+        return;
+    }
+    if (session.fileName.empty()) return;
+
+    session.ioError = false;
+    openProgressNotice(app, "....Loading....", "Please Wait", "");
+    std::string bytes;
+    const platform::FileStatus status = app.files.read(session.fileName, bytes);
+    if (!status.ok()) {
+        // The file is read whole before anything is changed, so a disk that
+        // fails while it is read leaves the data as they were. Any other
+        // failure reads as an empty file, which is no data file.
+        if (status.condition == platform::FileCondition::AccessDenied ||
+            status.condition == platform::FileCondition::NotReady) {
+            showDiskCondition(app, status.condition);
+            session.ioError = true;
+            closeProgressNotice(app);
+            return;
+        }
+        bytes.clear();
+    }
+    if (radio::readDataFile(bytes, app.radio, session) == radio::DataFileRead::NotDataFile) {
+        closeProgressNotice(app);
+        showNotice(app, {"This is not data file of ZORVIN radio", 6, 15, 9, 65}, "Cancel");
+        return;
+    }
+    closeProgressNotice(app);
+}
+
+}  // namespace app

@@ -1,0 +1,19 @@
+#pragma once
+// The programming data check on the screen: its progress notice, and the
+// message that tells the user what to correct.
+
+#include <cstdint>
+
+#include "app/app.h"
+
+namespace app {
+
+// Checks the data set before programming under the checking notice. On
+// success leaves the channel step in referenceFrequency and returns 0. On a
+// failure shows why and makes the channel to correct current: 1 when no
+// channel is programmed (referenceFrequency left as it was), 2 for a
+// frequency outside the band or without a common channel step
+// (referenceFrequency 0).
+int16_t checkProgrammingDataDialog(App& app);
+
+}  // namespace app

@@ -1,0 +1,74 @@
+#pragma once
+// The test fixture of the editor's dialogs: an application on a headless
+// console, with the screen read back in the coordinates of the CHANNEL DATA
+// window (interior row 1 is screen row 5, interior column 1 is screen
+// column 3).
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/app.h"
+#include "kit/fake_file_system.h"
+#include "kit/fake_printer.h"
+#include "kit/fake_serial_port.h"
+#include "kit/headless_console.h"
+#include "platform/clock.h"
+#include "ui/keys.h"
+#include "ui/toolkit.h"
+
+namespace testkit {
+
+class DialogFixture : public ::testing::Test {
+  protected:
+    DialogFixture() {
+        tk.toolkit_reset();
+        tk.mouse_reset();
+        tk.mouse_show();
+    }
+
+    // Runs a dialog on the script queued so far. When the dialog waits for
+    // more input than the script holds, the run stops there and the screen
+    // shows that moment; returns whether the dialog ended by itself.
+    bool run(const std::function<void()>& dialog) {
+        try {
+            dialog();
+            return true;
+        } catch (const ScriptExhausted&) {
+            return false;
+        }
+    }
+
+    void keys(std::initializer_list<std::string> list) {
+        for (const std::string& key : list) console.pressKey(key);
+    }
+    void type(const std::string& text) { console.typeText(text); }
+
+    // Text and attribute of the shown screen in editor window coordinates.
+    std::string at(int row, int col, int length) const {
+        return console.text(row + 4, col + 2, col + 1 + length);
+    }
+    int attributeAt(int row, int col) const { return console.attribute(row + 4, col + 2); }
+    // Normal text is black on white; a current field's label is swapped.
+    bool swapped(int row, int col) const { return attributeAt(row, col) == 0x07; }
+    // Whether a screen row shows the text anywhere.
+    bool screenShows(const std::string& text) const {
+        for (int r = 1; r <= platform::screenRows; ++r) {
+            if (console.rowText(r).find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    radio::ChannelRecord& channel(int n) { return app.radio.channel(n); }
+
+    HeadlessConsole console;
+    ui::Toolkit tk{console};
+    platform::VirtualClock clock;
+    FakeFileSystem files;
+    FakePrinter printer;
+    FakeSerialPorts serial;
+    app::App app{{}, {}, 0, {}, tk, clock, files, printer, serial};
+};
+
+}  // namespace testkit

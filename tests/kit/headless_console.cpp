@@ -1,0 +1,122 @@
+#include "kit/headless_console.h"
+
+#include <algorithm>
+
+namespace testkit {
+
+void HeadlessConsole::pressKey(const std::string& key) {
+    platform::InputEvent e;
+    e.kind = platform::InputKind::Key;
+    e.key = key;
+    script_.push_back(e);
+}
+
+void HeadlessConsole::typeText(const std::string& text) {
+    for (char c : text) pressKey(std::string(1, c));
+}
+
+void HeadlessConsole::altDown() {
+    platform::InputEvent e;
+    e.kind = platform::InputKind::AltDown;
+    script_.push_back(e);
+}
+
+void HeadlessConsole::altUp() {
+    platform::InputEvent e;
+    e.kind = platform::InputKind::AltUp;
+    script_.push_back(e);
+}
+
+void HeadlessConsole::mouse(int row, int column, bool left, bool right) {
+    platform::InputEvent e;
+    e.kind = platform::InputKind::Mouse;
+    e.row = row;
+    e.column = column;
+    e.left = left;
+    e.right = right;
+    script_.push_back(e);
+}
+
+void HeadlessConsole::click(int row, int column) {
+    mouse(row, column, true);
+    mouse(row, column, false);
+}
+
+void HeadlessConsole::pressKeyWhenWaiting(const std::string& key) {
+    whenWaiting_.push_back(key);
+}
+
+std::string HeadlessConsole::rowText(int row) const {
+    return text(row, 1, platform::screenColumns);
+}
+
+std::string screenText(const platform::ScreenImage& image, int row, int col1, int col2) {
+    std::string s;
+    for (int c = col1; c <= col2; ++c) s += static_cast<char>(image.at(row, c).character);
+    return s;
+}
+
+std::string HeadlessConsole::text(int row, int col1, int col2) const {
+    return screenText(shown_, row, col1, col2);
+}
+
+int HeadlessConsole::screenWith(const std::string& text, int from) const {
+    for (int i = std::max(from, 0); i < static_cast<int>(screens_.size()); ++i) {
+        for (int r = 1; r <= platform::screenRows; ++r) {
+            if (screenText(screens_[i], r, 1, platform::screenColumns).find(text) !=
+                std::string::npos)
+                return i;
+        }
+    }
+    return -1;
+}
+
+std::pair<int, int> HeadlessConsole::placeOf(const std::string& text) const {
+    const int i = screenWith(text);
+    for (int r = 1; i >= 0 && r <= platform::screenRows; ++r) {
+        const size_t at = screenText(screens_[i], r, 1, platform::screenColumns).find(text);
+        if (at != std::string::npos) return {r, static_cast<int>(at) + 1};
+    }
+    return {0, 0};
+}
+
+bool HeadlessConsole::shownInOrder(const std::vector<std::string>& texts) const {
+    int at = 0;
+    for (const std::string& t : texts) {
+        at = screenWith(t, at);
+        if (at < 0) return false;
+    }
+    return true;
+}
+
+void HeadlessConsole::keepCheckpointScreen() {
+    if (atMarks_.size() < marks_.size() && taken_ == marks_[atMarks_.size()])
+        atMarks_.push_back(shown_);
+}
+
+const platform::InputEvent* HeadlessConsole::peek() {
+    keepCheckpointScreen();
+    return script_.empty() ? nullptr : &script_.front();
+}
+
+void HeadlessConsole::pop() {
+    if (script_.empty()) return;
+    script_.pop_front();
+    ++taken_;
+}
+
+void HeadlessConsole::waitForInput() {
+    keepCheckpointScreen();
+    if (!script_.empty()) return;
+    if (whenWaiting_.empty()) throw ScriptExhausted();
+    pressKey(whenWaiting_.front());
+    whenWaiting_.pop_front();
+}
+
+void HeadlessConsole::present(const platform::ScreenImage& image) {
+    shown_ = image;
+    screens_.push_back(image);
+    ++presents_;
+}
+
+}  // namespace testkit

@@ -1,0 +1,102 @@
+#pragma once
+// A console for tests: input comes from a script of events queued in advance,
+// and every screen the program presents is kept for the test to read back. A
+// wait for input with the script used up ends the test with ScriptExhausted
+// instead of hanging.
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/console.h"
+
+namespace testkit {
+
+// Thrown by waitForInput() when the program waits for the user and the script
+// has nothing left.
+class ScriptExhausted : public std::runtime_error {
+  public:
+    ScriptExhausted() : std::runtime_error("the input script is used up while the program waits") {}
+};
+
+// Columns col1..col2 of a row of an image as code page 437 bytes.
+std::string screenText(const platform::ScreenImage& image, int row, int col1, int col2);
+
+class HeadlessConsole : public platform::Console {
+  public:
+    explicit HeadlessConsole(bool mouse = true) : mouse_(mouse) {}
+
+    // Scripting. Keys are key strings: one character, or character 0 followed
+    // by the scan code.
+    void pressKey(const std::string& key);
+    void typeText(const std::string& text);  // one key per character
+    void altDown();
+    void altUp();
+    void mouse(int row, int column, bool left, bool right = false);
+    void click(int row, int column);  // left press and release on one cell
+    // A key that arrives only when the program waits for input with the rest
+    // of the script taken, one such key per wait in the order given; polls
+    // that never wait (an Esc check while working) do not see it.
+    void pressKeyWhenWaiting(const std::string& key);
+    // Whether every scripted event and key was taken.
+    bool scriptDone() const { return script_.empty() && whenWaiting_.empty(); }
+    // Marks the end of the script as queued so far: when the program first
+    // looks at the input after taking everything before the mark, it has
+    // brought the screen up to date with it, and that screen is kept.
+    void checkpoint() { marks_.push_back(taken_ + static_cast<int>(script_.size())); }
+    // The screen kept at each mark reached, in order.
+    const std::vector<platform::ScreenImage>& checkpointScreens() const { return atMarks_; }
+
+    // The last presented screen, and how often present() was called.
+    const platform::ScreenImage& shown() const { return shown_; }
+    int presentCount() const { return presents_; }
+    // Row r of the shown screen as 80 code page 437 bytes.
+    std::string rowText(int row) const;
+    // Columns col1..col2 of row r of the shown screen.
+    std::string text(int row, int col1, int col2) const;
+    uint8_t attribute(int row, int column) const { return shown_.at(row, column).attribute; }
+
+    // Every presented screen is kept; they count from 0 in the order
+    // presented. The index of the first screen from `from` on with `text` on
+    // one row, or -1.
+    int screenWith(const std::string& text, int from = 0) const;
+    // Whether any screen presented so far held `text` on one row.
+    bool everShown(const std::string& text) const { return screenWith(text) >= 0; }
+    // Where the first screen showing `text` has it: row and column, or 0, 0.
+    std::pair<int, int> placeOf(const std::string& text) const;
+    // Whether the texts appeared in this order, each on the screen of the
+    // one before or a later one.
+    bool shownInOrder(const std::vector<std::string>& texts) const;
+    // Drops the screens kept so far; the last one stays shown().
+    void forgetScreens() { screens_.clear(); }
+
+    int bells() const { return bells_; }
+    const std::vector<std::pair<int, int>>& tones() const { return tones_; }
+
+    const platform::InputEvent* peek() override;
+    void pop() override;
+    void waitForInput() override;
+    void present(const platform::ScreenImage& image) override;
+    void bell() override { ++bells_; }
+    void tone(int hertz, int milliseconds) override { tones_.emplace_back(hertz, milliseconds); }
+    bool mouseAvailable() override { return mouse_; }
+
+  private:
+    void keepCheckpointScreen();
+
+    bool mouse_;
+    std::deque<platform::InputEvent> script_;
+    std::deque<std::string> whenWaiting_;
+    int taken_ = 0;           // events popped off the script
+    std::vector<int> marks_;  // events taken before each checkpoint
+    std::vector<platform::ScreenImage> atMarks_;
+    platform::ScreenImage shown_;
+    std::vector<platform::ScreenImage> screens_;
+    int presents_ = 0;
+    int bells_ = 0;
+    std::vector<std::pair<int, int>> tones_;
+};
+
+}  // namespace testkit
