@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build libcups2-dev)
 if [ "${1:-}" = test ]; then
-    packages+=(libgtest-dev libgmock-dev cups-daemon cups-client cups-filters tmux)
+    packages+=(libgtest-dev libgmock-dev cups-daemon cups-client cups-filters tmux clang-format)
 fi
 
 missing=()

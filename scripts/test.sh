@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Builds everything under AddressSanitizer and UndefinedBehaviorSanitizer with
-# warnings as errors, then runs every test.
+# Checks the layers' includes and the formatting, builds the optimised program
+# with warnings as errors, builds everything under AddressSanitizer and
+# UndefinedBehaviorSanitizer with warnings as errors, then runs every test.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/deps.sh" test
 cd "$here"
-cmake --preset test
 ./scripts/check_layers.sh
+./scripts/check_format.sh
+cmake --preset release-strict
+cmake --build --preset release-strict
+cmake --preset test
 cmake --build --preset test
 ctest --preset test

@@ -40,7 +40,13 @@ int fullScreenCommand(int argc, char** argv) {
     CommandPorts ports;
     platform::PosixFileSystem files;
     platform::SystemPrinter printer;
+    // GCC 12 at -O2 warns that the session's file name may be used
+    // uninitialised here, although every member is initialised (a false
+    // positive of its aggregate initialisation with a string member).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
     app::App app{{}, {}, 0, *settings, tk, ports.clock, files, printer, ports.ports, &menubar};
+#pragma GCC diagnostic pop
     // A stop with a message gives the terminal back before the message shows.
     tk.set_fatal([&console](const std::string& message) {
         console.reset();
