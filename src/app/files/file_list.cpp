@@ -39,9 +39,9 @@ void showNoDataFile(App& app) {
 }
 
 void deleteDataFile(App& app) {
-    openProgressNotice(app, "....Loading file names....", "Please Wait", "");
+    openProgressNotice(app.tk, app.progressNotice, "....Loading file names....", "Please Wait", "");
     chooseDataFile(app);
-    closeProgressNotice(app);
+    closeProgressNotice(app.tk, app.progressNotice);
     const std::string& fileName = app.session.fileName;
     if (fileName == noDataFile) {
         showNoDataFile(app);

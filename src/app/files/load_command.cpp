@@ -10,9 +10,9 @@ namespace app {
 
 void loadDataFile(App& app) {
     radio::SessionState& session = app.session;
-    openProgressNotice(app, "....Loading....", "Please Wait", "");
+    openProgressNotice(app.tk, app.progressNotice, "....Loading....", "Please Wait", "");
     chooseDataFile(app);
-    closeProgressNotice(app);
+    closeProgressNotice(app.tk, app.progressNotice);
     if (session.fileName == noDataFile) {
         showNoDataFile(app);
         return;
@@ -20,7 +20,7 @@ void loadDataFile(App& app) {
     if (session.fileName.empty()) return;
 
     session.ioError = false;
-    openProgressNotice(app, "....Loading....", "Please Wait", "");
+    openProgressNotice(app.tk, app.progressNotice, "....Loading....", "Please Wait", "");
     std::string bytes;
     const platform::FileStatus status = app.files.read(session.fileName, bytes);
     if (!status.ok()) {
@@ -31,17 +31,17 @@ void loadDataFile(App& app) {
             status.condition == platform::FileCondition::NotReady) {
             showDiskCondition(app, status.condition);
             session.ioError = true;
-            closeProgressNotice(app);
+            closeProgressNotice(app.tk, app.progressNotice);
             return;
         }
         bytes.clear();
     }
     if (radio::readDataFile(bytes, app.radio, session) == radio::DataFileRead::NotDataFile) {
-        closeProgressNotice(app);
+        closeProgressNotice(app.tk, app.progressNotice);
         showNotice(app, {"This is not data file of ZORVIN radio", 6, 15, 9, 65}, "Cancel");
         return;
     }
-    closeProgressNotice(app);
+    closeProgressNotice(app.tk, app.progressNotice);
 }
 
 }  // namespace app

@@ -41,12 +41,13 @@ bool escPressed(App& app) {
 // Writes the data file through `writer`, in steps with an Esc check before
 // each, and puts it in place when it is complete.
 void writeDataFile(App& app, platform::FileWriter& writer) {
-    openProgressNotice(app, "....Saving....", "Please Wait", "< ESC : Abort >");
+    openProgressNotice(app.tk, app.progressNotice, "....Saving....", "Please Wait",
+                       "< ESC : Abort >");
     platform::FileStatus status;
     for (const std::string& step : radio::dataFileSteps(app.radio)) {
         if (escPressed(app)) {
             writer.abort();
-            closeProgressNotice(app);
+            closeProgressNotice(app.tk, app.progressNotice);
             return;
         }
         status = writer.write(step);
@@ -54,7 +55,7 @@ void writeDataFile(App& app, platform::FileWriter& writer) {
     }
     if (status.ok()) status = writer.commit();
     if (!status.ok()) saveFailed(app, status);
-    closeProgressNotice(app);
+    closeProgressNotice(app.tk, app.progressNotice);
 }
 
 // Writes `fileName` after the name check has accepted it.

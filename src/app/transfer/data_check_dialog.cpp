@@ -29,9 +29,10 @@ void showRangeMessage(App& app, const radio::CheckResult& check) {
 
 int16_t checkProgrammingDataDialog(App& app) {
     ui::Toolkit& tk = app.tk;
-    openProgressNotice(app, "....Checking Programming Data....", "Please Wait", "");
+    openProgressNotice(app.tk, app.progressNotice, "....Checking Programming Data....",
+                       "Please Wait", "");
     const radio::CheckResult check = radio::checkProgrammingData(app.radio);
-    closeProgressNotice(app);
+    closeProgressNotice(app.tk, app.progressNotice);
     if (check.code != 1) app.radio.referenceFrequency = check.referenceFrequency;
     if (check.code == 0) return 0;
 

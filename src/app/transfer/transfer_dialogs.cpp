@@ -50,12 +50,12 @@ std::vector<std::string> wrapText(const std::string& text, size_t width) {
 
 void programRadioDialog(App& app, radiolink::SerialLine& line) {
     ui::Toolkit& tk = app.tk;
-    openProgressNotice(app, "....Programming....", "Please Wait Approximately 3 Minutes",
-                       "< ESC: Abort >");
+    openProgressNotice(app.tk, app.progressNotice, "....Programming....",
+                       "Please Wait Approximately 3 Minutes", "< ESC: Abort >");
     radiolink::TransferHooks hooks;
     hooks.escPressed = [&tk] { return tk.keyboard_read() == ui::keyEsc; };
     const radiolink::ProgramOutcome outcome = radiolink::programRadio(app.radio, line, hooks);
-    closeProgressNotice(app);
+    closeProgressNotice(app.tk, app.progressNotice);
     tk.beep();
     if (outcome == radiolink::ProgramOutcome::DeviceFailed) {
         serialFailureBox(app, "Programming has failed.", line.error);
@@ -70,10 +70,11 @@ void programRadioDialog(App& app, radiolink::SerialLine& line) {
 bool readRadioDialog(App& app, radiolink::SerialLine& line) {
     ui::Toolkit& tk = app.tk;
     for (;;) {
-        openProgressNotice(app, "....Reading....", "Please Wait Approximately 5 sec.", "");
+        openProgressNotice(app.tk, app.progressNotice, "....Reading....",
+                           "Please Wait Approximately 5 sec.", "");
         const radiolink::ReadOutcome outcome =
             radiolink::readRadio(app.radio, app.session, line, {});
-        closeProgressNotice(app);
+        closeProgressNotice(app.tk, app.progressNotice);
         if (outcome == radiolink::ReadOutcome::Received) {
             tk.beep();
             return true;
