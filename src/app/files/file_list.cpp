@@ -22,7 +22,7 @@ void chooseDataFile(App& app) {
     if (!status.ok()) {
         // A directory that cannot be searched ends the command like a
         // cancelled list, after the message of a disk condition.
-        showDiskCondition(app, status.condition);
+        showDiskCondition(app.tk, status.condition);
         return;
     }
     if (names.empty()) {
@@ -35,7 +35,7 @@ void chooseDataFile(App& app) {
 }
 
 void showNoDataFile(App& app) {
-    showNotice(app, {"No data file exist", 6, 18, 9, 62}, "Cancel");
+    showNotice(app.tk, {"No data file exist", 6, 18, 9, 62}, "Cancel");
 }
 
 void deleteDataFile(App& app) {
@@ -49,11 +49,11 @@ void deleteDataFile(App& app) {
     }
     if (fileName.empty()) return;
     const Notice question{"Do you really want to delete " + fileName + " ?|", 6, 15, 9, 65};
-    if (showNotice(app, question, "OK", "Cancel") != 1) return;
+    if (showNotice(app.tk, question, "OK", "Cancel") != 1) return;
     // A file that cannot be deleted stays; a disk condition says why, and a
     // file that is already gone needs no word.
     const platform::FileStatus status = app.files.remove(fileName);
-    if (!status.ok()) showDiskCondition(app, status.condition);
+    if (!status.ok()) showDiskCondition(app.tk, status.condition);
 }
 
 }  // namespace app

@@ -8,9 +8,11 @@
 
 #include "platform/file_system.h"
 
-namespace app {
+namespace ui {
+class Toolkit;
+}
 
-struct App;
+namespace app {
 
 // A message box's text (lines separated by "|") and the interior of the box.
 struct Notice {
@@ -23,11 +25,11 @@ struct Notice {
 std::optional<Notice> diskConditionNotice(platform::FileCondition condition);
 
 // Shows the message of `condition` if it has one; tells whether it did.
-bool showDiskCondition(App& app, platform::FileCondition condition);
+bool showDiskCondition(ui::Toolkit& tk, platform::FileCondition condition);
 
 // Shows a message box with centred lines and one or two buttons; returns the
 // number of the button chosen (0 for Esc without a "Cancel" button).
-int showNotice(App& app, const Notice& notice, const std::string& label1,
+int showNotice(ui::Toolkit& tk, const Notice& notice, const std::string& label1,
                const std::string& label2 = "");
 
 }  // namespace app

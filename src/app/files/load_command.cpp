@@ -29,7 +29,7 @@ void loadDataFile(App& app) {
         // failure reads as an empty file, which is no data file.
         if (status.condition == platform::FileCondition::AccessDenied ||
             status.condition == platform::FileCondition::NotReady) {
-            showDiskCondition(app, status.condition);
+            showDiskCondition(app.tk, status.condition);
             session.ioError = true;
             closeProgressNotice(app.tk, app.progressNotice);
             return;
@@ -38,7 +38,7 @@ void loadDataFile(App& app) {
     }
     if (radio::readDataFile(bytes, app.radio, session) == radio::DataFileRead::NotDataFile) {
         closeProgressNotice(app.tk, app.progressNotice);
-        showNotice(app, {"This is not data file of ZORVIN radio", 6, 15, 9, 65}, "Cancel");
+        showNotice(app.tk, {"This is not data file of ZORVIN radio", 6, 15, 9, 65}, "Cancel");
         return;
     }
     closeProgressNotice(app.tk, app.progressNotice);

@@ -29,7 +29,7 @@ constexpr int nameField = 1;
 // the command silently), then `ioError`. The writer is dropped by the caller,
 // which leaves any older file as it was.
 void saveFailed(App& app, const platform::FileStatus& status) {
-    showDiskCondition(app, status.condition);
+    showDiskCondition(app.tk, status.condition);
     app.session.ioError = true;
 }
 

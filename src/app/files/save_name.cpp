@@ -38,7 +38,7 @@ int16_t checkSaveName(App& app) {
     radio::SessionState& session = app.session;
     SaveNameRule rule = saveNameRule(session.fileName);
     if (rule.refusal) {
-        showNotice(app, *rule.refusal, "OK");
+        showNotice(app.tk, *rule.refusal, "OK");
         return 1;
     }
     session.fileName = rule.fileName;
@@ -53,18 +53,18 @@ int16_t checkSaveName(App& app) {
             break;
         case platform::FileCondition::AccessDenied:
         case platform::FileCondition::NotReady:
-            showDiskCondition(app, status.condition);
+            showDiskCondition(app.tk, status.condition);
             session.ioError = true;
             return 1;
         default:
             // A name that cannot be opened at all (a directory of that name,
             // characters the system refuses) could not be written either.
-            showNotice(app, invalidFileName(), "OK");
+            showNotice(app.tk, invalidFileName(), "OK");
             return 1;
     }
     const Notice question{"File " + session.fileName + " already exists.|Overwrite or Abandon ?|",
                           9, 35, 13, 73};
-    return showNotice(app, question, "Abandon", "Overwrite") == 2 ? 2 : 1;
+    return showNotice(app.tk, question, "Abandon", "Overwrite") == 2 ? 2 : 1;
 }
 
 }  // namespace app
