@@ -66,16 +66,6 @@ void saveUnderName(App& app) {
     writeDataFile(app, *writer);
 }
 
-void writeDisplaySetting(App& app) {
-    std::string name = displaySettingFile(app.files);
-    if (name.empty()) name = displaySettingName;
-    std::unique_ptr<platform::FileWriter> writer;
-    platform::FileStatus status = app.files.create(name, writer);
-    if (status.ok()) status = writer->write(displaySettingText(app.session.colorDisplay));
-    if (status.ok()) status = writer->commit();
-    if (!status.ok()) saveFailed(app, status);
-}
-
 std::string withoutBlanks(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return "";
@@ -229,7 +219,9 @@ class SaveDialog {
 void saveDataFile(App& app) {
     app.session.ioError = false;
     if (app.session.helpContext == displaySettingContext) {
-        writeDisplaySetting(app);
+        const platform::FileStatus status =
+            writeDisplaySetting(app.files, app.session.colorDisplay);
+        if (!status.ok()) saveFailed(app, status);
         return;
     }
     SaveDialog(app).run();
