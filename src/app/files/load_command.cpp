@@ -11,10 +11,10 @@ namespace app {
 void loadDataFile(App& app) {
     radio::SessionState& session = app.session;
     openProgressNotice(app.tk, app.progressNotice, "....Loading....", "Please Wait", "");
-    chooseDataFile(app);
+    session.fileName = chooseDataFile(app.tk, app.files);
     closeProgressNotice(app.tk, app.progressNotice);
     if (session.fileName == noDataFile) {
-        showNoDataFile(app);
+        showNoDataFile(app.tk);
         return;
     }
     if (session.fileName.empty()) return;
