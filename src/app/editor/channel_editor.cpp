@@ -298,7 +298,7 @@ class ChannelEditor {
             return true;
         }
         for (int field = radio::Field::RxFrequency; field <= radio::Field::TxInhibit; ++field) {
-            if (validateField(app_, field, copy_)) {
+            if (validateField(app_.tk, app_.radio, field, copy_)) {
                 currentField_ = field;
                 enterField();
                 return false;
@@ -513,7 +513,7 @@ class ChannelEditor {
 
     void tabFromField() {
         if (isFrequencyField(currentField_)) takeTextsFromFields();
-        if (validateField(app_, currentField_, copy_)) return;
+        if (validateField(app_.tk, app_.radio, currentField_, copy_)) return;
         leaveField();
         takeDefaultButton();
         focusedButton_ = pendingButton_ != 0 ? pendingButton_ : Button::Ok;

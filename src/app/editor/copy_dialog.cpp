@@ -44,7 +44,7 @@ int copyChannelDialog(App& app, const radio::WorkingCopy& open, int& failedField
         for (int field :
              {radio::Field::RxFrequency, radio::Field::TxFrequency, radio::Field::RxToneType,
               radio::Field::TxToneType, radio::Field::TxTimeOut, radio::Field::TxInhibit}) {
-            if (validateField(app, field, open)) {
+            if (validateField(app.tk, app.radio, field, open)) {
                 failedField = field;
                 result = 2;
                 return true;

@@ -22,7 +22,7 @@ void showRangeMessage(App& app, const radio::CheckResult& check) {
     const int field = check.failure == radio::CheckFailure::RxFrequencyOutOfRange
                           ? radio::Field::RxFrequency
                           : radio::Field::TxFrequency;
-    validateField(app, field, copy);
+    validateField(app.tk, app.radio, field, copy);
 }
 
 }  // namespace
