@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "radio/message.h"
 
 namespace ui {
 class Toolkit;
@@ -14,11 +15,8 @@ class Toolkit;
 
 namespace app {
 
-// A message box's text (lines separated by "|") and the interior of the box.
-struct Notice {
-    std::string text;
-    int row1, col1, row2, col2;
-};
+// A message box's text and place, in the form the rules give their messages.
+using Notice = radio::Message;
 
 // The message for a full disk, a write-protected disk or a refused access,
 // and a drive that is not ready; none for every other condition.
