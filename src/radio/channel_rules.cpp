@@ -80,14 +80,18 @@ bool frequencyOutOfRange(std::string_view text, int16_t band) {
     return value != 0 && (value < range.lowest || value > range.highest);
 }
 
+std::string outOfRangeText(int field, int16_t band) {
+    const char* direction = field == Field::RxFrequency ? "RX" : "TX";
+    return std::string(direction) + " frequency is out of range " + bandRange(band).text + " MHz";
+}
+
 std::optional<Message> brokenRule(int field, const WorkingCopy& copy, int16_t band,
                                   int16_t timeOutTimer) {
-    const std::string range = bandRange(band).text;
     const bool timerOff = timeOutTimer == Switch::Off;
     switch (field) {
         case Field::RxFrequency:
             if (!frequencyOutOfRange(copy.rxText, band)) break;
-            return Message{"RX frequency is out of range " + range + " MHz", 8, 31, 11, 77};
+            return Message{outOfRangeText(field, band), 8, 31, 11, 77};
         case Field::RxToneType:
             if (frequencyValue(copy.rxText) != 0 || copy.rxToneType == ToneType::NoTone) {
                 break;
@@ -96,7 +100,7 @@ std::optional<Message> brokenRule(int field, const WorkingCopy& copy, int16_t ba
                            68};
         case Field::TxFrequency:
             if (!frequencyOutOfRange(copy.txText, band)) break;
-            return Message{"TX frequency is out of range " + range + " MHz", 10, 31, 13, 77};
+            return Message{outOfRangeText(field, band), 10, 31, 13, 77};
         case Field::TxToneType:
             if (frequencyValue(copy.txText) != 0 || copy.txToneType == ToneType::NoTone) {
                 break;

@@ -68,6 +68,10 @@ BandRange bandRange(int16_t band);
 // True when the text's value is not 0 and lies outside the band's range.
 bool frequencyOutOfRange(std::string_view text, int16_t band);
 
+// The message for a frequency outside the band in field RxFrequency or
+// TxFrequency: "RX frequency is out of range [402-512] MHz".
+std::string outOfRangeText(int field, int16_t band);
+
 // The message of the rule that `field` (1 to 8) breaks in `copy`, or none
 // when the field keeps its rule or has none. `timeOutTimer` is the common
 // data's switch.

@@ -23,7 +23,7 @@ bool setUpComPort(App& app, radiolink::SerialLine& line) {
 }  // namespace
 
 void programSequence(App& app) {
-    if (checkProgrammingDataDialog(app) != 0) {
+    if (checkProgrammingDataDialog(app.tk, app.progressNotice, app.radio, app.session) != 0) {
         channelEditor(app);
         return;
     }
