@@ -167,7 +167,7 @@ class SaveDialog {
 
     void accept() {
         app_.session.fileName = withoutBlanks(tk_.field_text(nameField));
-        if (checkSaveName(app_) == 1) {
+        if (checkSaveName(app_.tk, app_.files, app_.session) == 1) {
             // Type again, in an emptied field.
             tk_.field_remove(nameField);
             createNameField(app_);
