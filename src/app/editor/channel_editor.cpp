@@ -363,7 +363,7 @@ class ChannelEditor {
                 enterField();
                 break;
             case Button::GoTo:
-                if (validateChannel() && goToChannelDialog(app_) == 1) {
+                if (validateChannel() && goToChannelDialog(tk_, app_.session.currentChannel) == 1) {
                     storeWorkingCopy(editedChannel_);
                     display(app_.session.currentChannel);
                 }

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/app.h"
 #include "radio/channel_rules.h"
 #include "ui/notice.h"
 #include "ui/toolkit.h"
@@ -16,7 +15,7 @@ constexpr int cancelButton = 2;
 
 }  // namespace
 
-std::optional<int> typedChannel(App& app, std::string_view text) {
+std::optional<int> typedChannel(ui::Toolkit& tk, std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     const char* message;
     if (first == std::string_view::npos) {
@@ -28,12 +27,11 @@ std::optional<int> typedChannel(App& app, std::string_view text) {
         if (channel >= 1 && channel <= radio::channelCount) return static_cast<int>(channel);
         message = "Invalid Channel|";
     }
-    ui::notice_box(app.tk, 4, message, 9, 50, 12, 69, "Cancel", "", "");
+    ui::notice_box(tk, 4, message, 9, 50, 12, 69, "Cancel", "", "");
     return std::nullopt;
 }
 
-bool runChannelNumberDialog(App& app, int fieldCount, const std::function<bool()>& accept) {
-    ui::Toolkit& tk = app.tk;
+bool runChannelNumberDialog(ui::Toolkit& tk, int fieldCount, const std::function<bool()>& accept) {
     int field = 1;   // the focused field, 0 while a button has the focus
     int button = 0;  // the focused button, 0 while a field has the focus
     // Puts the focus and the default on a button, the other one to normal.
@@ -88,7 +86,7 @@ bool runChannelNumberDialog(App& app, int fieldCount, const std::function<bool()
                 break;
             case ui::DialogEvent::Up:
             case ui::DialogEvent::Down:
-                if (fieldCount > 1 && field != 0 && typedChannel(app, tk.field_text(field))) {
+                if (fieldCount > 1 && field != 0 && typedChannel(tk, tk.field_text(field))) {
                     focusField(field == 1 ? 2 : 1);
                 }
                 break;
