@@ -58,7 +58,7 @@ void programRadioDialog(App& app, radiolink::SerialLine& line) {
     closeProgressNotice(app.tk, app.progressNotice);
     tk.beep();
     if (outcome == radiolink::ProgramOutcome::DeviceFailed) {
-        serialFailureBox(app, "Programming has failed.", line.error);
+        serialFailureBox(tk, "Programming has failed.", line.error);
         return;
     }
     ui::notice_box(tk, 4,
@@ -84,13 +84,13 @@ bool readRadioDialog(App& app, radiolink::SerialLine& line) {
     }
 }
 
-void serialFailureBox(App& app, const std::string& heading, const std::string& reason) {
+void serialFailureBox(ui::Toolkit& tk, const std::string& heading, const std::string& reason) {
     std::string message = heading + "|";
     const std::vector<std::string> lines = wrapText(reason, failureLineWidth);
     for (const std::string& l : lines) message += l + "|";
     // The lines, an empty line, the rule and the button row.
     const int rows = static_cast<int>(lines.size()) + 4;
-    ui::notice_box(app.tk, 4, message, 6, failureBoxLeft, 5 + rows, failureBoxRight, "OK", "", "");
+    ui::notice_box(tk, 4, message, 6, failureBoxLeft, 5 + rows, failureBoxRight, "OK", "", "");
 }
 
 }  // namespace app
