@@ -1,9 +1,6 @@
 #include "app/editor/channel_number.h"
 
-#include <cmath>
-#include <string>
-
-#include "radio/channel_rules.h"
+#include "radio/channel_number_rule.h"
 #include "ui/notice.h"
 #include "ui/toolkit.h"
 
@@ -16,18 +13,11 @@ constexpr int cancelButton = 2;
 }  // namespace
 
 std::optional<int> typedChannel(ui::Toolkit& tk, std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    const char* message;
-    if (first == std::string_view::npos) {
-        message = "Invalid Input|";
-    } else {
-        // Only digits reach the field; the frequency reading skips the blanks
-        // and stops at the first character that cannot continue the number.
-        const double channel = std::nearbyint(radio::frequencyValue(text));
-        if (channel >= 1 && channel <= radio::channelCount) return static_cast<int>(channel);
-        message = "Invalid Channel|";
-    }
-    ui::notice_box(tk, 4, message, 9, 50, 12, 69, "Cancel", "", "");
+    const radio::ChannelNumberRule rule = radio::channelNumberRule(text);
+    if (!rule.refusal) return rule.channel;
+    const radio::Message& refusal = *rule.refusal;
+    ui::notice_box(tk, 4, refusal.text, refusal.row1, refusal.col1, refusal.row2, refusal.col2,
+                   "Cancel", "", "");
     return std::nullopt;
 }
 

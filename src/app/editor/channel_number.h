@@ -12,9 +12,8 @@ class Toolkit;
 
 namespace app {
 
-// The channel that the text names (blanks around it are ignored, the number
-// is rounded to the nearest integer). Shows "Invalid Input|" for an empty
-// text and "Invalid Channel|" for 0 or a number above 8, and then has none.
+// The channel that the text names, by radio::channelNumberRule. A text that
+// names none has its refusal shown, and then there is no channel.
 std::optional<int> typedChannel(ui::Toolkit& tk, std::string_view text);
 
 // Runs a dialog whose current window holds the digit fields 1 to fieldCount
