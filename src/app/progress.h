@@ -1,7 +1,7 @@
 #pragma once
 // The progress notice of the long commands. Its window handle is kept by the
-// caller (App's `progressNotice`), since one command may open the notice and
-// another part of it close it.
+// caller (App's `progressNotice`), since one step of a command may open the
+// notice and a later step close it.
 
 #include <cstdint>
 #include <string>
