@@ -201,7 +201,7 @@ void startUp(App& app) {
     app.menubar->menubar_reset();
     app.tk.toolkit_reset();
     app.tk.mouse_show();
-    buildScreen(app, readDisplaySetting(app));
+    buildScreen(app, readDisplaySetting(app.files, app.session));
     showStartUpBox(app);
 }
 

@@ -2,12 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app.h"
-#include "kit/fake_file_system.h"
-#include "kit/fake_printer.h"
-#include "kit/fake_serial_port.h"
 #include "kit/headless_console.h"
-#include "platform/clock.h"
 #include "ui/toolkit.h"
 
 namespace app {
@@ -17,29 +12,25 @@ class ProgressTest : public ::testing::Test {
   protected:
     testkit::HeadlessConsole console;
     ui::Toolkit tk{console};
-    platform::VirtualClock clock;
-    testkit::FakeFileSystem files;
-    testkit::FakePrinter printer;
-    testkit::FakeSerialPorts serial;
-    App app{{}, {}, 0, {}, tk, clock, files, printer, serial};
+    int16_t notice = 0;
 };
 
 TEST_F(ProgressTest, ClosingANoticeThatCouldNotOpenLeavesTheOtherWindows) {
     for (int h = 1; h <= ui::Toolkit::maxWindows; ++h)
         tk.window_create(h, 3, 3, 5, 20, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "");
-    openProgressNotice(app, "....Working....", "", "");
-    EXPECT_EQ(app.progressNotice, 0);
-    closeProgressNotice(app);
+    openProgressNotice(tk, notice, "....Working....", "", "");
+    EXPECT_EQ(notice, 0);
+    closeProgressNotice(tk, notice);
     EXPECT_EQ(tk.current_window(), ui::Toolkit::maxWindows);  // nothing was closed
 }
 
 TEST_F(ProgressTest, OpenAndCloseRestoreTheScreen) {
     const auto before = tk.screen().cells;
-    openProgressNotice(app, "....Working....", "Please Wait", "");
-    EXPECT_NE(app.progressNotice, 0);
+    openProgressNotice(tk, notice, "....Working....", "Please Wait", "");
+    EXPECT_NE(notice, 0);
     EXPECT_NE(tk.screen().cells, before);
-    closeProgressNotice(app);
-    EXPECT_EQ(app.progressNotice, 0);
+    closeProgressNotice(tk, notice);
+    EXPECT_EQ(notice, 0);
     EXPECT_EQ(tk.screen().cells, before);
 }
 

@@ -80,37 +80,41 @@ bool frequencyOutOfRange(std::string_view text, int16_t band) {
     return value != 0 && (value < range.lowest || value > range.highest);
 }
 
-std::optional<RuleMessage> brokenRule(int field, const WorkingCopy& copy, int16_t band,
-                                      int16_t timeOutTimer) {
-    const std::string range = bandRange(band).text;
+std::string outOfRangeText(int field, int16_t band) {
+    const char* direction = field == Field::RxFrequency ? "RX" : "TX";
+    return std::string(direction) + " frequency is out of range " + bandRange(band).text + " MHz";
+}
+
+std::optional<Message> brokenRule(int field, const WorkingCopy& copy, int16_t band,
+                                  int16_t timeOutTimer) {
     const bool timerOff = timeOutTimer == Switch::Off;
     switch (field) {
         case Field::RxFrequency:
             if (!frequencyOutOfRange(copy.rxText, band)) break;
-            return RuleMessage{"RX frequency is out of range " + range + " MHz", 8, 31, 11, 77};
+            return Message{outOfRangeText(field, band), 8, 31, 11, 77};
         case Field::RxToneType:
             if (frequencyValue(copy.rxText) != 0 || copy.rxToneType == ToneType::NoTone) {
                 break;
             }
-            return RuleMessage{"You cannot select RX tone|while RX frequency equals zero|", 9, 31,
-                               13, 68};
+            return Message{"You cannot select RX tone|while RX frequency equals zero|", 9, 31, 13,
+                           68};
         case Field::TxFrequency:
             if (!frequencyOutOfRange(copy.txText, band)) break;
-            return RuleMessage{"TX frequency is out of range " + range + " MHz", 10, 31, 13, 77};
+            return Message{outOfRangeText(field, band), 10, 31, 13, 77};
         case Field::TxToneType:
             if (frequencyValue(copy.txText) != 0 || copy.txToneType == ToneType::NoTone) {
                 break;
             }
-            return RuleMessage{"You cannot select TX tone|while TX frequency equals zero|", 11, 31,
-                               15, 68};
+            return Message{"You cannot select TX tone|while TX frequency equals zero|", 11, 31, 15,
+                           68};
         case Field::TxTimeOut:
             if (!timerOff || copy.txTimeOutEnabled != Switch::On) break;
-            return RuleMessage{
+            return Message{
                 "You cannot select Time Out Time while|Time Out Timer in COMMON DATA is off|", 11,
                 28, 15, 70};
         case Field::TxInhibit:
             if (!timerOff || copy.txInhibitEnabled != Switch::On) break;
-            return RuleMessage{
+            return Message{
                 "You cannot select Inhibit Time while|Time Out Timer in COMMON DATA is off|", 11,
                 28, 15, 70};
         default:

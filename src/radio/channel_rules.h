@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "radio/message.h"
 #include "radio/radio_data.h"
 
 namespace radio {
@@ -67,17 +68,15 @@ BandRange bandRange(int16_t band);
 // True when the text's value is not 0 and lies outside the band's range.
 bool frequencyOutOfRange(std::string_view text, int16_t band);
 
-// The message of a broken rule and the interior of the box that shows it.
-struct RuleMessage {
-    std::string text;  // lines separated by "|"
-    int row1, col1, row2, col2;
-};
+// The message for a frequency outside the band in field RxFrequency or
+// TxFrequency: "RX frequency is out of range [402-512] MHz".
+std::string outOfRangeText(int field, int16_t band);
 
 // The message of the rule that `field` (1 to 8) breaks in `copy`, or none
 // when the field keeps its rule or has none. `timeOutTimer` is the common
 // data's switch.
-std::optional<RuleMessage> brokenRule(int field, const WorkingCopy& copy, int16_t band,
-                                      int16_t timeOutTimer);
+std::optional<Message> brokenRule(int field, const WorkingCopy& copy, int16_t band,
+                                  int16_t timeOutTimer);
 
 // The record that stores the copy: the values of the two texts, unrounded, as
 // the frequencies, and the other eight settings as they are.

@@ -2,11 +2,8 @@
 // The check that comes before programming: at least one programmed channel,
 // every frequency inside the band, and one common channel step (the reference
 // frequency, in kHz) of which every programmed frequency is a whole multiple.
-// Pure functions of the data set; the dialogs and the command line show the
-// messages.
-//
-// The namespace is `radiolink`: a namespace `link` would clash with the POSIX
-// function of that name, which the standard library headers declare.
+// Pure functions of the data set; check_message.h says what a failure tells
+// the user.
 
 #include <cstdint>
 

@@ -298,7 +298,7 @@ class ChannelEditor {
             return true;
         }
         for (int field = radio::Field::RxFrequency; field <= radio::Field::TxInhibit; ++field) {
-            if (validateField(app_, field, copy_)) {
+            if (validateField(app_.tk, app_.radio, field, copy_)) {
                 currentField_ = field;
                 enterField();
                 return false;
@@ -363,7 +363,7 @@ class ChannelEditor {
                 enterField();
                 break;
             case Button::GoTo:
-                if (validateChannel() && goToChannelDialog(app_) == 1) {
+                if (validateChannel() && goToChannelDialog(tk_, app_.session.currentChannel) == 1) {
                     storeWorkingCopy(editedChannel_);
                     display(app_.session.currentChannel);
                 }
@@ -513,7 +513,7 @@ class ChannelEditor {
 
     void tabFromField() {
         if (isFrequencyField(currentField_)) takeTextsFromFields();
-        if (validateField(app_, currentField_, copy_)) return;
+        if (validateField(app_.tk, app_.radio, currentField_, copy_)) return;
         leaveField();
         takeDefaultButton();
         focusedButton_ = pendingButton_ != 0 ? pendingButton_ : Button::Ok;

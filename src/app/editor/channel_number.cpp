@@ -1,10 +1,6 @@
 #include "app/editor/channel_number.h"
 
-#include <cmath>
-#include <string>
-
-#include "app/app.h"
-#include "radio/channel_rules.h"
+#include "radio/channel_number_rule.h"
 #include "ui/notice.h"
 #include "ui/toolkit.h"
 
@@ -16,24 +12,16 @@ constexpr int cancelButton = 2;
 
 }  // namespace
 
-std::optional<int> typedChannel(App& app, std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    const char* message;
-    if (first == std::string_view::npos) {
-        message = "Invalid Input|";
-    } else {
-        // Only digits reach the field; the frequency reading skips the blanks
-        // and stops at the first character that cannot continue the number.
-        const double channel = std::nearbyint(radio::frequencyValue(text));
-        if (channel >= 1 && channel <= radio::channelCount) return static_cast<int>(channel);
-        message = "Invalid Channel|";
-    }
-    ui::notice_box(app.tk, 4, message, 9, 50, 12, 69, "Cancel", "", "");
+std::optional<int> typedChannel(ui::Toolkit& tk, std::string_view text) {
+    const radio::ChannelNumberRule rule = radio::channelNumberRule(text);
+    if (!rule.refusal) return rule.channel;
+    const radio::Message& refusal = *rule.refusal;
+    ui::notice_box(tk, 4, refusal.text, refusal.row1, refusal.col1, refusal.row2, refusal.col2,
+                   "Cancel", "", "");
     return std::nullopt;
 }
 
-bool runChannelNumberDialog(App& app, int fieldCount, const std::function<bool()>& accept) {
-    ui::Toolkit& tk = app.tk;
+bool runChannelNumberDialog(ui::Toolkit& tk, int fieldCount, const std::function<bool()>& accept) {
     int field = 1;   // the focused field, 0 while a button has the focus
     int button = 0;  // the focused button, 0 while a field has the focus
     // Puts the focus and the default on a button, the other one to normal.
@@ -88,7 +76,7 @@ bool runChannelNumberDialog(App& app, int fieldCount, const std::function<bool()
                 break;
             case ui::DialogEvent::Up:
             case ui::DialogEvent::Down:
-                if (fieldCount > 1 && field != 0 && typedChannel(app, tk.field_text(field))) {
+                if (fieldCount > 1 && field != 0 && typedChannel(tk, tk.field_text(field))) {
                     focusField(field == 1 ? 2 : 1);
                 }
                 break;

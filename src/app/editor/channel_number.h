@@ -6,13 +6,15 @@
 #include <optional>
 #include <string_view>
 
+namespace ui {
+class Toolkit;
+}
+
 namespace app {
 
-struct App;
-// The channel that the text names (blanks around it are ignored, the number
-// is rounded to the nearest integer). Shows "Invalid Input|" for an empty
-// text and "Invalid Channel|" for 0 or a number above 8, and then has none.
-std::optional<int> typedChannel(App& app, std::string_view text);
+// The channel that the text names, by radio::channelNumberRule. A text that
+// names none has its refusal shown, and then there is no channel.
+std::optional<int> typedChannel(ui::Toolkit& tk, std::string_view text);
 
 // Runs a dialog whose current window holds the digit fields 1 to fieldCount
 // (1 or 2) and the command buttons 1 "OK" (the default) and 2 "Cancel". The
@@ -21,6 +23,6 @@ std::optional<int> typedChannel(App& app, std::string_view text);
 // it at once. With two fields, Up and Down in a field check its number and,
 // when it names a channel, move to the other field. Returns whether `accept`
 // ended the dialog.
-bool runChannelNumberDialog(App& app, int fieldCount, const std::function<bool()>& accept);
+bool runChannelNumberDialog(ui::Toolkit& tk, int fieldCount, const std::function<bool()>& accept);
 
 }  // namespace app

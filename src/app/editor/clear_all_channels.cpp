@@ -12,9 +12,9 @@ bool clearAllChannelsCommand(App& app) {
                        67, "OK", "Cancel", "") != 1) {
         return false;
     }
-    openProgressNotice(app, "....Erasing data....", "Please Wait", "");
+    openProgressNotice(app.tk, app.progressNotice, "....Erasing data....", "Please Wait", "");
     radio::resetAllChannels(app.radio, app.session);
-    closeProgressNotice(app);
+    closeProgressNotice(app.tk, app.progressNotice);
     return true;
 }
 

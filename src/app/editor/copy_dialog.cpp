@@ -28,10 +28,10 @@ int copyChannelDialog(App& app, const radio::WorkingCopy& open, int& failedField
     tk.button_create(2, 1, "Cancel", 8, 21, 8, 21, ui::ButtonKind::Command);
 
     int result = 0;
-    runChannelNumberDialog(app, 2, [&] {
-        std::optional<int> source = typedChannel(app, tk.field_text(1));
+    runChannelNumberDialog(tk, 2, [&] {
+        std::optional<int> source = typedChannel(tk, tk.field_text(1));
         if (!source) return false;
-        std::optional<int> target = typedChannel(app, tk.field_text(2));
+        std::optional<int> target = typedChannel(tk, tk.field_text(2));
         if (!target) return false;
         const int current = app.session.currentChannel;
         if (*source != current) {
@@ -44,7 +44,7 @@ int copyChannelDialog(App& app, const radio::WorkingCopy& open, int& failedField
         for (int field :
              {radio::Field::RxFrequency, radio::Field::TxFrequency, radio::Field::RxToneType,
               radio::Field::TxToneType, radio::Field::TxTimeOut, radio::Field::TxInhibit}) {
-            if (validateField(app, field, open)) {
+            if (validateField(app.tk, app.radio, field, open)) {
                 failedField = field;
                 result = 2;
                 return true;

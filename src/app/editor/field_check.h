@@ -3,15 +3,19 @@
 // common time-out timer, with the rule's message shown when it is broken.
 
 namespace radio {
+struct RadioData;
 struct WorkingCopy;
+}  // namespace radio
+
+namespace ui {
+class Toolkit;
 }
 
 namespace app {
 
-struct App;
-
 // Checks field 1 to 8 of the copy; on a broken rule shows its message and
 // returns true (failed). Fields without a rule always pass.
-bool validateField(App& app, int field, const radio::WorkingCopy& copy);
+bool validateField(ui::Toolkit& tk, const radio::RadioData& data, int field,
+                   const radio::WorkingCopy& copy);
 
 }  // namespace app

@@ -2,14 +2,12 @@
 
 #include <optional>
 
-#include "app/app.h"
 #include "app/editor/channel_number.h"
 #include "ui/toolkit.h"
 
 namespace app {
 
-int goToChannelDialog(App& app) {
-    ui::Toolkit& tk = app.tk;
+int goToChannelDialog(ui::Toolkit& tk, int16_t& currentChannel) {
     const int handle = tk.free_window_handle();
     tk.window_create(handle, 8, 22, 12, 58, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "");
     tk.window_draw_rule(4);
@@ -20,9 +18,9 @@ int goToChannelDialog(App& app) {
     tk.button_create(1, 2, "OK", 5, 10, 5, 10, ui::ButtonKind::Command);
     tk.button_create(2, 1, "Cancel", 5, 21, 5, 21, ui::ButtonKind::Command);
 
-    const bool chosen = runChannelNumberDialog(app, 1, [&] {
-        std::optional<int> channel = typedChannel(app, tk.field_text(1));
-        if (channel) app.session.currentChannel = static_cast<int16_t>(*channel);
+    const bool chosen = runChannelNumberDialog(tk, 1, [&] {
+        std::optional<int> channel = typedChannel(tk, tk.field_text(1));
+        if (channel) currentChannel = static_cast<int16_t>(*channel);
         return channel.has_value();
     });
     tk.window_destroy(handle);

@@ -1,10 +1,10 @@
 #include "app/files/display_setting.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <vector>
 
-#include "app/app.h"
 #include "radio/number_text.h"
 
 namespace app {
@@ -39,13 +39,23 @@ std::string displaySettingFile(platform::FileSystem& files) {
     return "";
 }
 
-int16_t readDisplaySetting(App& app) {
+int16_t readDisplaySetting(platform::FileSystem& files, radio::SessionState& session) {
     int16_t value = 0;
-    const std::string name = displaySettingFile(app.files);
+    const std::string name = displaySettingFile(files);
     std::string contents;
-    if (!name.empty() && app.files.read(name, contents).ok()) value = leadingInteger(contents);
-    app.session.colorDisplay = value != 0;
+    if (!name.empty() && files.read(name, contents).ok()) value = leadingInteger(contents);
+    session.colorDisplay = value != 0;
     return value;
+}
+
+platform::FileStatus writeDisplaySetting(platform::FileSystem& files, bool colour) {
+    std::string name = displaySettingFile(files);
+    if (name.empty()) name = displaySettingName;
+    std::unique_ptr<platform::FileWriter> writer;
+    platform::FileStatus status = files.create(name, writer);
+    if (status.ok()) status = writer->write(displaySettingText(colour));
+    if (status.ok()) status = writer->commit();
+    return status;
 }
 
 }  // namespace app

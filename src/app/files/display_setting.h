@@ -9,10 +9,9 @@
 #include <string_view>
 
 #include "platform/file_system.h"
+#include "radio/radio_data.h"
 
 namespace app {
-
-struct App;
 
 constexpr std::string_view displaySettingName = "display.cfg";
 
@@ -29,6 +28,10 @@ std::string displaySettingFile(platform::FileSystem& files);
 // unreadable or holds no whole number of 16 bits. Sets `colorDisplay` to
 // whether the value is non-zero and returns the value, since only -1 selects
 // the colour screen's menu colours.
-int16_t readDisplaySetting(App& app);
+int16_t readDisplaySetting(platform::FileSystem& files, radio::SessionState& session);
+
+// Writes the file for the display flag, replacing one found under another
+// letter case under its own name; a failure leaves any older file as it was.
+platform::FileStatus writeDisplaySetting(platform::FileSystem& files, bool colour);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/fake_file_system.h"
 #include "kit/file_command_fixture.h"
 
 namespace app {
@@ -9,7 +10,7 @@ namespace {
 
 class DisplaySettingTest : public ::testing::Test, protected testkit::RealFiles {
   protected:
-    testkit::FileCommandFixture f{files};
+    radio::SessionState session;
 };
 
 TEST_F(DisplaySettingTest, TheTextsAreFiveBytes) {
@@ -18,10 +19,10 @@ TEST_F(DisplaySettingTest, TheTextsAreFiveBytes) {
 }
 
 TEST_F(DisplaySettingTest, AMissingFileMeansMonochrome) {
-    f.app.session.colorDisplay = true;
+    session.colorDisplay = true;
     dir.write("other.cfg", "-1 \r\n");
-    EXPECT_EQ(readDisplaySetting(f.app), 0);
-    EXPECT_FALSE(f.app.session.colorDisplay);
+    EXPECT_EQ(readDisplaySetting(files, session), 0);
+    EXPECT_FALSE(session.colorDisplay);
 }
 
 TEST_F(DisplaySettingTest, TheFileIsFoundWhateverItsLetterCaseAndOtherCfgFiles) {
@@ -29,8 +30,8 @@ TEST_F(DisplaySettingTest, TheFileIsFoundWhateverItsLetterCaseAndOtherCfgFiles) 
     dir.write("DISPLAY.CFG", "-1 \r\n");
     dir.write("z.CFG", " 0 \r\n");
     EXPECT_EQ(displaySettingFile(files), "DISPLAY.CFG");
-    EXPECT_EQ(readDisplaySetting(f.app), -1);
-    EXPECT_TRUE(f.app.session.colorDisplay);
+    EXPECT_EQ(readDisplaySetting(files, session), -1);
+    EXPECT_TRUE(session.colorDisplay);
 }
 
 TEST_F(DisplaySettingTest, TheFirstIntegerIsRead) {
@@ -43,14 +44,34 @@ TEST_F(DisplaySettingTest, TheFirstIntegerIsRead) {
     };
     for (const auto& c : cases) {
         dir.write("display.cfg", c.contents);
-        EXPECT_EQ(readDisplaySetting(f.app), c.value) << c.contents;
-        EXPECT_EQ(f.app.session.colorDisplay, c.value != 0) << c.contents;
+        EXPECT_EQ(readDisplaySetting(files, session), c.value) << c.contents;
+        EXPECT_EQ(session.colorDisplay, c.value != 0) << c.contents;
     }
 }
 
 TEST_F(DisplaySettingTest, ADirectoryOfThatNameIsNoSetting) {
     std::filesystem::create_directory(dir / "display.cfg");
-    EXPECT_EQ(readDisplaySetting(f.app), 0);
+    EXPECT_EQ(readDisplaySetting(files, session), 0);
+}
+
+TEST(DisplaySettingWrite, WhatIsWrittenIsReadBack) {
+    for (const bool colour : {true, false}) {
+        testkit::FakeFileSystem files;
+        ASSERT_TRUE(writeDisplaySetting(files, colour).ok());
+        EXPECT_EQ(files.find("display.cfg")->contents, displaySettingText(colour));
+        radio::SessionState session;
+        EXPECT_EQ(readDisplaySetting(files, session), colour ? -1 : 0);
+        EXPECT_EQ(session.colorDisplay, colour);
+    }
+}
+
+TEST(DisplaySettingWrite, AFailedWriteSaysWhyAndKeepsTheOlderFile) {
+    testkit::FakeFileSystem files;
+    files.put("DISPLAY.CFG", " 0 \r\n");
+    files.failNext(testkit::FileOperation::Write, platform::FileCondition::DiskFull);
+    EXPECT_EQ(writeDisplaySetting(files, true).condition, platform::FileCondition::DiskFull);
+    EXPECT_EQ(files.find("DISPLAY.CFG")->contents, " 0 \r\n");
+    EXPECT_EQ(files.files().size(), 1u);
 }
 
 }  // namespace

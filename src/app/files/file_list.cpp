@@ -14,46 +14,41 @@ platform::FileStatus listDataFiles(platform::FileSystem& files, std::vector<std:
     return status;
 }
 
-void chooseDataFile(App& app) {
-    std::string& fileName = app.session.fileName;
-    fileName.clear();
+std::string chooseDataFile(ui::Toolkit& tk, platform::FileSystem& files) {
     std::vector<std::string> names;
-    const platform::FileStatus status = listDataFiles(app.files, names);
+    const platform::FileStatus status = listDataFiles(files, names);
     if (!status.ok()) {
         // A directory that cannot be searched ends the command like a
         // cancelled list, after the message of a disk condition.
-        showDiskCondition(app, status.condition);
-        return;
+        showDiskCondition(tk, status.condition);
+        return "";
     }
-    if (names.empty()) {
-        fileName = noDataFile;
-        return;
-    }
+    if (names.empty()) return noDataFile;
     int width = 14;
-    const int k = ui::pick_list(app.tk, names, static_cast<int>(names.size()), width);
-    if (k != 0) fileName = names[k - 1];
+    const int k = ui::pick_list(tk, names, static_cast<int>(names.size()), width);
+    return k != 0 ? names[k - 1] : "";
 }
 
-void showNoDataFile(App& app) {
-    showNotice(app, {"No data file exist", 6, 18, 9, 62}, "Cancel");
+void showNoDataFile(ui::Toolkit& tk) {
+    showNotice(tk, {"No data file exist", 6, 18, 9, 62}, "Cancel");
 }
 
 void deleteDataFile(App& app) {
-    openProgressNotice(app, "....Loading file names....", "Please Wait", "");
-    chooseDataFile(app);
-    closeProgressNotice(app);
+    openProgressNotice(app.tk, app.progressNotice, "....Loading file names....", "Please Wait", "");
+    app.session.fileName = chooseDataFile(app.tk, app.files);
+    closeProgressNotice(app.tk, app.progressNotice);
     const std::string& fileName = app.session.fileName;
     if (fileName == noDataFile) {
-        showNoDataFile(app);
+        showNoDataFile(app.tk);
         return;
     }
     if (fileName.empty()) return;
     const Notice question{"Do you really want to delete " + fileName + " ?|", 6, 15, 9, 65};
-    if (showNotice(app, question, "OK", "Cancel") != 1) return;
+    if (showNotice(app.tk, question, "OK", "Cancel") != 1) return;
     // A file that cannot be deleted stays; a disk condition says why, and a
     // file that is already gone needs no word.
     const platform::FileStatus status = app.files.remove(fileName);
-    if (!status.ok()) showDiskCondition(app, status.condition);
+    if (!status.ok()) showDiskCondition(app.tk, status.condition);
 }
 
 }  // namespace app

@@ -8,6 +8,10 @@
 
 #include "platform/file_system.h"
 
+namespace ui {
+class Toolkit;
+}
+
 namespace app {
 
 struct App;
@@ -20,16 +24,16 @@ constexpr const char* noDataFile = "NO FILE";
 // The names of at most 120 data files; on failure those found before it.
 platform::FileStatus listDataFiles(platform::FileSystem& files, std::vector<std::string>& names);
 
-// Lets the user pick a data file. Leaves in `fileName` the name chosen,
-// noDataFile when the directory holds none, or "" when the list was cancelled
-// or the directory could not be searched (a disk condition is shown then).
-// A list box closes every open window before it returns.
-void chooseDataFile(App& app);
+// Lets the user pick a data file. Returns the name chosen, noDataFile when
+// the directory holds none, or "" when the list was cancelled or the
+// directory could not be searched (a disk condition is shown then). A list
+// box closes every open window before it returns.
+std::string chooseDataFile(ui::Toolkit& tk, platform::FileSystem& files);
 
 // The Delete command: picks a data file and deletes it after a confirmation.
 void deleteDataFile(App& app);
 
 // Shows "No data file exist" for Load and Delete.
-void showNoDataFile(App& app);
+void showNoDataFile(ui::Toolkit& tk);
 
 }  // namespace app

@@ -42,16 +42,13 @@ TEST_F(FileListOnDisk, AtMost120NamesInTheDirectorysOrder) {
     // End jumps to the last entry of the list box: the 120th name.
     f.press(ui::keyEnd);
     f.press(ui::keyEnter);
-    chooseDataFile(f.app);
-    EXPECT_EQ(f.app.session.fileName, expected[119]);
+    EXPECT_EQ(chooseDataFile(f.tk, files), expected[119]);
 }
 
 TEST_F(FileListOnDisk, ACancelledListLeavesAnEmptyName) {
     dir.write("A.DAT", "");
-    f.app.session.fileName = "A.DAT";
     f.press(ui::keyEsc);
-    chooseDataFile(f.app);
-    EXPECT_EQ(f.app.session.fileName, "");
+    EXPECT_EQ(chooseDataFile(f.tk, files), "");
 }
 
 TEST_F(FileListOnDisk, DeleteRemovesTheChosenFileAfterOk) {
@@ -82,8 +79,7 @@ TEST_F(FileListOnDisk, DeleteRemovesTheChosenFileAfterOk) {
 
 TEST_F(FileListOnDisk, AnEmptyDirectoryHasNoDataFile) {
     dir.write("display.cfg", " 0 \r\n");
-    chooseDataFile(f.app);
-    EXPECT_EQ(f.app.session.fileName, "NO FILE");
+    EXPECT_EQ(chooseDataFile(f.tk, files), "NO FILE");
 
     f.press(ui::keyEnter);
     deleteDataFile(f.app);

@@ -1,6 +1,5 @@
 #include "app/files/file_trap.h"
 
-#include "app/app.h"
 #include "ui/notice.h"
 
 namespace app {
@@ -18,16 +17,16 @@ std::optional<Notice> diskConditionNotice(platform::FileCondition condition) {
     }
 }
 
-bool showDiskCondition(App& app, platform::FileCondition condition) {
+bool showDiskCondition(ui::Toolkit& tk, platform::FileCondition condition) {
     const std::optional<Notice> notice = diskConditionNotice(condition);
-    if (notice) showNotice(app, *notice, "Cancel");
+    if (notice) showNotice(tk, *notice, "Cancel");
     return notice.has_value();
 }
 
-int showNotice(App& app, const Notice& notice, const std::string& label1,
+int showNotice(ui::Toolkit& tk, const Notice& notice, const std::string& label1,
                const std::string& label2) {
-    return ui::notice_box(app.tk, 4, notice.text, notice.row1, notice.col1, notice.row2,
-                          notice.col2, label1, label2, "");
+    return ui::notice_box(tk, 4, notice.text, notice.row1, notice.col1, notice.row2, notice.col2,
+                          label1, label2, "");
 }
 
 }  // namespace app

@@ -7,27 +7,27 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "radio/message.h"
+
+namespace ui {
+class Toolkit;
+}
 
 namespace app {
 
-struct App;
-
-// A message box's text (lines separated by "|") and the interior of the box.
-struct Notice {
-    std::string text;
-    int row1, col1, row2, col2;
-};
+// A message box's text and place, in the form the rules give their messages.
+using Notice = radio::Message;
 
 // The message for a full disk, a write-protected disk or a refused access,
 // and a drive that is not ready; none for every other condition.
 std::optional<Notice> diskConditionNotice(platform::FileCondition condition);
 
 // Shows the message of `condition` if it has one; tells whether it did.
-bool showDiskCondition(App& app, platform::FileCondition condition);
+bool showDiskCondition(ui::Toolkit& tk, platform::FileCondition condition);
 
 // Shows a message box with centred lines and one or two buttons; returns the
 // number of the button chosen (0 for Esc without a "Cancel" button).
-int showNotice(App& app, const Notice& notice, const std::string& label1,
+int showNotice(ui::Toolkit& tk, const Notice& notice, const std::string& label1,
                const std::string& label2 = "");
 
 }  // namespace app

@@ -10,17 +10,17 @@ namespace app {
 
 void loadDataFile(App& app) {
     radio::SessionState& session = app.session;
-    openProgressNotice(app, "....Loading....", "Please Wait", "");
-    chooseDataFile(app);
-    closeProgressNotice(app);
+    openProgressNotice(app.tk, app.progressNotice, "....Loading....", "Please Wait", "");
+    session.fileName = chooseDataFile(app.tk, app.files);
+    closeProgressNotice(app.tk, app.progressNotice);
     if (session.fileName == noDataFile) {
-        showNoDataFile(app);
+        showNoDataFile(app.tk);
         return;
     }
     if (session.fileName.empty()) return;
 
     session.ioError = false;
-    openProgressNotice(app, "....Loading....", "Please Wait", "");
+    openProgressNotice(app.tk, app.progressNotice, "....Loading....", "Please Wait", "");
     std::string bytes;
     const platform::FileStatus status = app.files.read(session.fileName, bytes);
     if (!status.ok()) {
@@ -29,19 +29,19 @@ void loadDataFile(App& app) {
         // failure reads as an empty file, which is no data file.
         if (status.condition == platform::FileCondition::AccessDenied ||
             status.condition == platform::FileCondition::NotReady) {
-            showDiskCondition(app, status.condition);
+            showDiskCondition(app.tk, status.condition);
             session.ioError = true;
-            closeProgressNotice(app);
+            closeProgressNotice(app.tk, app.progressNotice);
             return;
         }
         bytes.clear();
     }
     if (radio::readDataFile(bytes, app.radio, session) == radio::DataFileRead::NotDataFile) {
-        closeProgressNotice(app);
-        showNotice(app, {"This is not data file of ZORVIN radio", 6, 15, 9, 65}, "Cancel");
+        closeProgressNotice(app.tk, app.progressNotice);
+        showNotice(app.tk, {"This is not data file of ZORVIN radio", 6, 15, 9, 65}, "Cancel");
         return;
     }
-    closeProgressNotice(app);
+    closeProgressNotice(app.tk, app.progressNotice);
 }
 
 }  // namespace app

@@ -29,7 +29,7 @@ constexpr int nameField = 1;
 // the command silently), then `ioError`. The writer is dropped by the caller,
 // which leaves any older file as it was.
 void saveFailed(App& app, const platform::FileStatus& status) {
-    showDiskCondition(app, status.condition);
+    showDiskCondition(app.tk, status.condition);
     app.session.ioError = true;
 }
 
@@ -41,12 +41,13 @@ bool escPressed(App& app) {
 // Writes the data file through `writer`, in steps with an Esc check before
 // each, and puts it in place when it is complete.
 void writeDataFile(App& app, platform::FileWriter& writer) {
-    openProgressNotice(app, "....Saving....", "Please Wait", "< ESC : Abort >");
+    openProgressNotice(app.tk, app.progressNotice, "....Saving....", "Please Wait",
+                       "< ESC : Abort >");
     platform::FileStatus status;
     for (const std::string& step : radio::dataFileSteps(app.radio)) {
         if (escPressed(app)) {
             writer.abort();
-            closeProgressNotice(app);
+            closeProgressNotice(app.tk, app.progressNotice);
             return;
         }
         status = writer.write(step);
@@ -54,7 +55,7 @@ void writeDataFile(App& app, platform::FileWriter& writer) {
     }
     if (status.ok()) status = writer.commit();
     if (!status.ok()) saveFailed(app, status);
-    closeProgressNotice(app);
+    closeProgressNotice(app.tk, app.progressNotice);
 }
 
 // Writes `fileName` after the name check has accepted it.
@@ -63,16 +64,6 @@ void saveUnderName(App& app) {
     const platform::FileStatus status = app.files.create(app.session.fileName, writer);
     if (!status.ok()) return saveFailed(app, status);
     writeDataFile(app, *writer);
-}
-
-void writeDisplaySetting(App& app) {
-    std::string name = displaySettingFile(app.files);
-    if (name.empty()) name = displaySettingName;
-    std::unique_ptr<platform::FileWriter> writer;
-    platform::FileStatus status = app.files.create(name, writer);
-    if (status.ok()) status = writer->write(displaySettingText(app.session.colorDisplay));
-    if (status.ok()) status = writer->commit();
-    if (!status.ok()) saveFailed(app, status);
 }
 
 std::string withoutBlanks(const std::string& text) {
@@ -176,7 +167,7 @@ class SaveDialog {
 
     void accept() {
         app_.session.fileName = withoutBlanks(tk_.field_text(nameField));
-        if (checkSaveName(app_) == 1) {
+        if (checkSaveName(app_.tk, app_.files, app_.session) == 1) {
             // Type again, in an emptied field.
             tk_.field_remove(nameField);
             createNameField(app_);
@@ -228,7 +219,9 @@ class SaveDialog {
 void saveDataFile(App& app) {
     app.session.ioError = false;
     if (app.session.helpContext == displaySettingContext) {
-        writeDisplaySetting(app);
+        const platform::FileStatus status =
+            writeDisplaySetting(app.files, app.session.colorDisplay);
+        if (!status.ok()) saveFailed(app, status);
         return;
     }
     SaveDialog(app).run();

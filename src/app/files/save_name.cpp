@@ -1,51 +1,21 @@
 #include "app/files/save_name.h"
 
-#include "app/app.h"
+#include "app/files/file_trap.h"
+#include "radio/save_name_rule.h"
 
 namespace app {
 
-namespace {
-
-Notice invalidFileName() {
-    return {"Invalid file name|", 9, 35, 12, 57};
-}
-
-}  // namespace
-
-SaveNameRule saveNameRule(std::string_view typed) {
-    // "|" separates the lines of a message box: a name holding it could not
-    // be shown in the messages about it, so it is no file name here.
-    if (typed.empty() || typed.find('|') != std::string_view::npos) return {"", invalidFileName()};
-    const std::size_t dot = typed.find('.');
-    if (dot == std::string_view::npos) {
-        if (typed.size() > 8) {
-            return {"", Notice{"File name cannot contain more than 8 characters|", 9, 28, 12, 78}};
-        }
-        return {std::string{typed} + ".DAT", std::nullopt};
-    }
-    // The extension is everything after the first point, so "A.B.DAT" has
-    // the extension "B.DAT"; the part before the point may be of any length.
-    const std::string_view extension = typed.substr(dot + 1);
-    if (extension != "DAT") {
-        return {"", Notice{"." + std::string{extension} +
-                               " extension is invalid.|Use  .DAT  extension.|",
-                           9, 35, 13, 65}};
-    }
-    return {std::string{typed}, std::nullopt};
-}
-
-int16_t checkSaveName(App& app) {
-    radio::SessionState& session = app.session;
-    SaveNameRule rule = saveNameRule(session.fileName);
+int16_t checkSaveName(ui::Toolkit& tk, platform::FileSystem& files, radio::SessionState& session) {
+    radio::SaveNameRule rule = radio::saveNameRule(session.fileName);
     if (rule.refusal) {
-        showNotice(app, *rule.refusal, "OK");
+        showNotice(tk, *rule.refusal, "OK");
         return 1;
     }
     session.fileName = rule.fileName;
 
     // Whether the name is free: only a file that is not there is.
     session.ioError = false;
-    const platform::FileStatus status = app.files.probe(session.fileName);
+    const platform::FileStatus status = files.probe(session.fileName);
     switch (status.condition) {
         case platform::FileCondition::NotFound:
             return 2;
@@ -53,18 +23,18 @@ int16_t checkSaveName(App& app) {
             break;
         case platform::FileCondition::AccessDenied:
         case platform::FileCondition::NotReady:
-            showDiskCondition(app, status.condition);
+            showDiskCondition(tk, status.condition);
             session.ioError = true;
             return 1;
         default:
             // A name that cannot be opened at all (a directory of that name,
             // characters the system refuses) could not be written either.
-            showNotice(app, invalidFileName(), "OK");
+            showNotice(tk, radio::invalidFileName(), "OK");
             return 1;
     }
     const Notice question{"File " + session.fileName + " already exists.|Overwrite or Abandon ?|",
                           9, 35, 13, 73};
-    return showNotice(app, question, "Abandon", "Overwrite") == 2 ? 2 : 1;
+    return showNotice(tk, question, "Abandon", "Overwrite") == 2 ? 2 : 1;
 }
 
 }  // namespace app

@@ -2,61 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/fake_file_system.h"
 #include "kit/file_command_fixture.h"
+#include "kit/headless_console.h"
 #include "ui/keys.h"
+#include "ui/toolkit.h"
 
 namespace app {
 namespace {
 
-TEST(SaveNameRuleTest, AcceptedNamesAndTheirFinalForm) {
-    const struct {
-        const char* typed;
-        const char* fileName;
-    } cases[] = {
-        {"TEST", "TEST.DAT"},
-        {"ABCDEFGH", "ABCDEFGH.DAT"},
-        {"A", "A.DAT"},
-        {"ABCDEFGHIJ.DAT", "ABCDEFGHIJ.DAT"},  // the length rule is for names without a point
-        {"TEST.DAT", "TEST.DAT"},
-        {".DAT", ".DAT"},
-    };
-    for (const auto& c : cases) {
-        SaveNameRule rule = saveNameRule(c.typed);
-        EXPECT_EQ(rule.fileName, c.fileName) << c.typed;
-        EXPECT_FALSE(rule.refusal) << c.typed;
+// The name check's services: a screen with a scripted user and the session.
+struct NameCheck {
+    explicit NameCheck(platform::FileSystem& files) : files(files) {}
+    int16_t check(const std::string& typed) {
+        session.fileName = typed;
+        return checkSaveName(tk, files, session);
     }
-}
 
-TEST(SaveNameRuleTest, RefusedNamesAndTheirBoxes) {
-    const struct {
-        const char* typed;
-        const char* message;
-        int row1, col1, row2, col2;
-    } cases[] = {
-        {"", "Invalid file name|", 9, 35, 12, 57},
-        {"ABCDEFGHI", "File name cannot contain more than 8 characters|", 9, 28, 12, 78},
-        {"TEST.TXT", ".TXT extension is invalid.|Use  .DAT  extension.|", 9, 35, 13, 65},
-        {"TEST.", ". extension is invalid.|Use  .DAT  extension.|", 9, 35, 13, 65},
-        {"A.B.DAT", ".B.DAT extension is invalid.|Use  .DAT  extension.|", 9, 35, 13, 65},
-        {"TEST.dat", ".dat extension is invalid.|Use  .DAT  extension.|", 9, 35, 13, 65},
-        // "|" separates the lines of a message box, so a name holding it
-        // could not be shown in the messages about it.
-        {"A|B", "Invalid file name|", 9, 35, 12, 57},
-        {"A|B.DAT", "Invalid file name|", 9, 35, 12, 57},
-        {"A.T|T", "Invalid file name|", 9, 35, 12, 57},
-        {"ABCDEFGH|", "Invalid file name|", 9, 35, 12, 57},
-    };
-    for (const auto& c : cases) {
-        SaveNameRule rule = saveNameRule(c.typed);
-        EXPECT_EQ(rule.fileName, "") << c.typed;
-        ASSERT_TRUE(rule.refusal) << c.typed;
-        EXPECT_EQ(rule.refusal->text, c.message);
-        EXPECT_EQ(rule.refusal->row1, c.row1) << c.typed;
-        EXPECT_EQ(rule.refusal->col1, c.col1) << c.typed;
-        EXPECT_EQ(rule.refusal->row2, c.row2) << c.typed;
-        EXPECT_EQ(rule.refusal->col2, c.col2) << c.typed;
-    }
-}
+    testkit::HeadlessConsole console;
+    ui::Toolkit tk{console};
+    platform::FileSystem& files;
+    radio::SessionState session;
+};
 
 // The name test on real files: a free name goes on, an existing file asks
 // first.
@@ -77,19 +44,18 @@ TEST(CheckSaveNameTest, TheNameTestOnDisk) {
         {"OLD.DAT", {ui::keyTab, ui::keyEnter}, 2, "OLD.DAT", "File OLD.DAT already exists."},
     };
     for (const auto& c : cases) {
-        testkit::FileCommandFixture f{disk.files};  // each case on a screen of its own
-        for (const std::string& key : c.keys) f.press(key);
-        f.app.session.fileName = c.typed;
-        EXPECT_EQ(checkSaveName(f.app), c.result) << c.typed;
-        EXPECT_EQ(f.app.session.fileName, c.fileName);
+        NameCheck n{disk.files};  // each case on a screen of its own
+        for (const std::string& key : c.keys) n.console.pressKey(key);
+        EXPECT_EQ(n.check(c.typed), c.result) << c.typed;
+        EXPECT_EQ(n.session.fileName, c.fileName);
         if (c.message) {
-            EXPECT_TRUE(f.shown(c.message)) << c.typed;
+            EXPECT_TRUE(n.console.everShown(c.message)) << c.typed;
         } else {
-            EXPECT_FALSE(f.shown("|")) << c.typed;
-            EXPECT_EQ(f.console.presentCount(), 0) << c.typed;
+            EXPECT_FALSE(n.console.everShown("|")) << c.typed;
+            EXPECT_EQ(n.console.presentCount(), 0) << c.typed;
         }
-        EXPECT_TRUE(f.scriptDone()) << c.typed;
-        EXPECT_FALSE(f.app.session.ioError);
+        EXPECT_TRUE(n.console.scriptDone()) << c.typed;
+        EXPECT_FALSE(n.session.ioError);
     }
     EXPECT_EQ(disk.dir.entries(), std::vector<std::string>{"OLD.DAT"}) << "the test writes nothing";
 }
@@ -107,14 +73,13 @@ TEST(CheckSaveNameTest, ConditionsOfTheNameTest) {
     };
     for (const auto& c : cases) {
         testkit::FakeFileSystem files;
-        testkit::FileCommandFixture f{files};
+        NameCheck n{files};
         files.failNext(testkit::FileOperation::Probe, c.condition);
-        f.press(ui::keyEnter);
-        f.app.session.fileName = "TEST";
-        EXPECT_EQ(checkSaveName(f.app), 1) << c.message;
-        EXPECT_TRUE(f.shown(c.message)) << c.message;
-        EXPECT_EQ(f.app.session.ioError, c.ioError) << c.message;
-        EXPECT_TRUE(f.scriptDone());
+        n.console.pressKey(ui::keyEnter);
+        EXPECT_EQ(n.check("TEST"), 1) << c.message;
+        EXPECT_TRUE(n.console.everShown(c.message)) << c.message;
+        EXPECT_EQ(n.session.ioError, c.ioError) << c.message;
+        EXPECT_TRUE(n.console.scriptDone());
     }
 }
 

@@ -21,7 +21,7 @@ namespace {
 void printerTrap(App& app) {
     if (app.printer.status() == platform::PrinterStatus::Ok) return;
     app.session.ioError = true;
-    closeProgressNotice(app);
+    closeProgressNotice(app.tk, app.progressNotice);
     ui::notice_box(app.tk, 4, "Printer fault|", 6, 22, 9, 58, "Cancel", "", "");
 }
 
@@ -163,28 +163,29 @@ void askPrintName(App& app) {
 
 void printReport(App& app) {
     app.session.ioError = false;
-    openProgressNotice(app, "....Checking....", "Please Wait", "");
+    openProgressNotice(app.tk, app.progressNotice, "....Checking....", "Please Wait", "");
     PrintJob job(app);
     job.test();
     if (app.session.ioError) return;  // the trap has closed the notice and told the user
-    closeProgressNotice(app);
+    closeProgressNotice(app.tk, app.progressNotice);
 
     askPrintName(app);
 
-    openProgressNotice(app, "....Printing....", "Please Wait", "< ESC : Abort >");
+    openProgressNotice(app.tk, app.progressNotice, "....Printing....", "Please Wait",
+                       "< ESC : Abort >");
     const std::vector<std::vector<std::string>> blocks =
         radio::reportBlocks(app.radio, app.session.fileName);
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         // What was printed stays; the job is finished with it.
         if (i > 0 && escPressed(app.tk)) {
-            closeProgressNotice(app);
+            closeProgressNotice(app.tk, app.progressNotice);
             return;
         }
         for (const std::string& line : blocks[i]) job.print(line);
         if (app.session.ioError) return;
     }
     job.finish();
-    if (!app.session.ioError) closeProgressNotice(app);
+    if (!app.session.ioError) closeProgressNotice(app.tk, app.progressNotice);
 }
 
 }  // namespace app

@@ -1,57 +1,27 @@
 #include "app/transfer/data_check_dialog.h"
 
-#include "app/editor/field_check.h"
+#include <optional>
+
 #include "app/progress.h"
-#include "radio/channel_rules.h"
-#include "radio/number_text.h"
+#include "radio/check_message.h"
 #include "radio/programming_check.h"
 #include "ui/notice.h"
-#include "ui/toolkit.h"
 
 namespace app {
-namespace {
 
-// The channel editor's message for a frequency outside the band, in its box.
-// The texts carry the stored values in full, so that the editor's rule judges
-// exactly the value the check refused.
-void showRangeMessage(App& app, const radio::CheckResult& check) {
-    const radio::ChannelRecord& channel = app.radio.channel(check.channel);
-    radio::WorkingCopy copy;
-    copy.rxText = radio::realText(channel.rxFrequency);
-    copy.txText = radio::realText(channel.txFrequency);
-    const int field = check.failure == radio::CheckFailure::RxFrequencyOutOfRange
-                          ? radio::Field::RxFrequency
-                          : radio::Field::TxFrequency;
-    validateField(app, field, copy);
-}
-
-}  // namespace
-
-int16_t checkProgrammingDataDialog(App& app) {
-    ui::Toolkit& tk = app.tk;
-    openProgressNotice(app, "....Checking Programming Data....", "Please Wait", "");
-    const radio::CheckResult check = radio::checkProgrammingData(app.radio);
-    closeProgressNotice(app);
-    if (check.code != 1) app.radio.referenceFrequency = check.referenceFrequency;
+int16_t checkProgrammingDataDialog(ui::Toolkit& tk, int16_t& progressNotice, radio::RadioData& data,
+                                   radio::SessionState& session) {
+    openProgressNotice(tk, progressNotice, "....Checking Programming Data....", "Please Wait", "");
+    const radio::CheckResult check = radio::checkProgrammingData(data);
+    closeProgressNotice(tk, progressNotice);
+    if (check.code != 1) data.referenceFrequency = check.referenceFrequency;
     if (check.code == 0) return 0;
 
-    app.session.currentChannel = check.channel;
-    switch (check.failure) {
-        case radio::CheckFailure::NoProgrammedChannel:
-            ui::notice_box(tk, 4, "At least one channel must be programmed|", 10, 17, 13, 62, "OK",
-                           "", "");
-            break;
-        case radio::CheckFailure::NoCommonReference:
-            ui::notice_box(tk, 4,
-                           "INVALID frequency|Common Reference Frequency could not be found|", 10,
-                           15, 14, 64, "OK", "", "");
-            break;
-        case radio::CheckFailure::RxFrequencyOutOfRange:
-        case radio::CheckFailure::TxFrequencyOutOfRange:
-            showRangeMessage(app, check);
-            break;
-        case radio::CheckFailure::None:
-            break;
+    session.currentChannel = check.channel;
+    const std::optional<radio::Message> message = radio::checkFailureMessage(data, check);
+    if (message) {
+        ui::notice_box(tk, 4, message->text, message->row1, message->col1, message->row2,
+                       message->col2, "OK", "", "");
     }
     return check.code;
 }

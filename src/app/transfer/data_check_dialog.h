@@ -4,16 +4,21 @@
 
 #include <cstdint>
 
-#include "app/app.h"
+#include "radio/radio_data.h"
+
+namespace ui {
+class Toolkit;
+}
 
 namespace app {
 
-// Checks the data set before programming under the checking notice. On
-// success leaves the channel step in referenceFrequency and returns 0. On a
-// failure shows why and makes the channel to correct current: 1 when no
-// channel is programmed (referenceFrequency left as it was), 2 for a
-// frequency outside the band or without a common channel step
-// (referenceFrequency 0).
-int16_t checkProgrammingDataDialog(App& app);
+// Checks the data set before programming under the checking notice, whose
+// handle `progressNotice` holds while it is open. On success leaves the
+// channel step in referenceFrequency and returns 0. On a failure shows why
+// and makes the channel to correct current: 1 when no channel is programmed
+// (referenceFrequency left as it was), 2 for a frequency outside the band or
+// without a common channel step (referenceFrequency 0).
+int16_t checkProgrammingDataDialog(ui::Toolkit& tk, int16_t& progressNotice, radio::RadioData& data,
+                                   radio::SessionState& session);
 
 }  // namespace app

@@ -50,15 +50,15 @@ std::vector<std::string> wrapText(const std::string& text, size_t width) {
 
 void programRadioDialog(App& app, radiolink::SerialLine& line) {
     ui::Toolkit& tk = app.tk;
-    openProgressNotice(app, "....Programming....", "Please Wait Approximately 3 Minutes",
-                       "< ESC: Abort >");
+    openProgressNotice(app.tk, app.progressNotice, "....Programming....",
+                       "Please Wait Approximately 3 Minutes", "< ESC: Abort >");
     radiolink::TransferHooks hooks;
     hooks.escPressed = [&tk] { return tk.keyboard_read() == ui::keyEsc; };
     const radiolink::ProgramOutcome outcome = radiolink::programRadio(app.radio, line, hooks);
-    closeProgressNotice(app);
+    closeProgressNotice(app.tk, app.progressNotice);
     tk.beep();
     if (outcome == radiolink::ProgramOutcome::DeviceFailed) {
-        serialFailureBox(app, "Programming has failed.", line.error);
+        serialFailureBox(tk, "Programming has failed.", line.error);
         return;
     }
     ui::notice_box(tk, 4,
@@ -70,10 +70,11 @@ void programRadioDialog(App& app, radiolink::SerialLine& line) {
 bool readRadioDialog(App& app, radiolink::SerialLine& line) {
     ui::Toolkit& tk = app.tk;
     for (;;) {
-        openProgressNotice(app, "....Reading....", "Please Wait Approximately 5 sec.", "");
+        openProgressNotice(app.tk, app.progressNotice, "....Reading....",
+                           "Please Wait Approximately 5 sec.", "");
         const radiolink::ReadOutcome outcome =
             radiolink::readRadio(app.radio, app.session, line, {});
-        closeProgressNotice(app);
+        closeProgressNotice(app.tk, app.progressNotice);
         if (outcome == radiolink::ReadOutcome::Received) {
             tk.beep();
             return true;
@@ -83,13 +84,13 @@ bool readRadioDialog(App& app, radiolink::SerialLine& line) {
     }
 }
 
-void serialFailureBox(App& app, const std::string& heading, const std::string& reason) {
+void serialFailureBox(ui::Toolkit& tk, const std::string& heading, const std::string& reason) {
     std::string message = heading + "|";
     const std::vector<std::string> lines = wrapText(reason, failureLineWidth);
     for (const std::string& l : lines) message += l + "|";
     // The lines, an empty line, the rule and the button row.
     const int rows = static_cast<int>(lines.size()) + 4;
-    ui::notice_box(app.tk, 4, message, 6, failureBoxLeft, 5 + rows, failureBoxRight, "OK", "", "");
+    ui::notice_box(tk, 4, message, 6, failureBoxLeft, 5 + rows, failureBoxRight, "OK", "", "");
 }
 
 }  // namespace app

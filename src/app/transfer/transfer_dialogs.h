@@ -25,6 +25,6 @@ bool readRadioDialog(App& app, radiolink::SerialLine& line);
 
 // Tells that the serial device cannot be used: the heading, then the reason
 // in lines that fit the box.
-void serialFailureBox(App& app, const std::string& heading, const std::string& reason);
+void serialFailureBox(ui::Toolkit& tk, const std::string& heading, const std::string& reason);
 
 }  // namespace app

@@ -16,14 +16,14 @@ namespace {
 bool setUpComPort(App& app, radiolink::SerialLine& line) {
     const std::string& device = portDevice(app.settings, app.session.comPort);
     if (radiolink::serialInit(line, app.serial, device)) return true;
-    serialFailureBox(app, "The COM port cannot be used.", line.error);
+    serialFailureBox(app.tk, "The COM port cannot be used.", line.error);
     return false;
 }
 
 }  // namespace
 
 void programSequence(App& app) {
-    if (checkProgrammingDataDialog(app) != 0) {
+    if (checkProgrammingDataDialog(app.tk, app.progressNotice, app.radio, app.session) != 0) {
         channelEditor(app);
         return;
     }
