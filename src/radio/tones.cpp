@@ -11,12 +11,6 @@ std::string ctcssHz(int index) {
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
-// " " then text. (Written as an append: GCC 12 warns falsely about
-// overlapping copies in `" " + text` where text is a temporary.)
-std::string blankBefore(const std::string& text) {
-    return std::string(" ").append(text);
-}
-
 bool inCtcssTable(int index) {
     return index >= 1 && index <= ctcssCount;
 }
@@ -25,19 +19,19 @@ bool inCtcssTable(int index) {
 
 std::string ctcssEditorLabel(int index) {
     if (!inCtcssTable(index)) return "";
-    return blankBefore(ctcssHz(index)) + " ";
+    return " " + ctcssHz(index) + " ";
 }
 
 std::string ctcssPrintLabel(int index) {
     if (index == 0) return " NO TONE";
     if (!inCtcssTable(index)) return "";
-    return blankBefore(ctcssHz(index));
+    return " " + ctcssHz(index);
 }
 
 std::string dcsPrintLabel(int index) {
     if (index == 0) return " NO TONE";
     if (index < 1 || index > dcsCount) return "";
-    return blankBefore(std::to_string(DcsTable[index - 1])) + " ";
+    return " " + std::to_string(DcsTable[index - 1]) + " ";
 }
 
 std::string_view toneTypeEditorText(int16_t toneType) {
