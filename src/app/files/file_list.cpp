@@ -7,8 +7,8 @@
 
 namespace app {
 
-platform::FileStatus listDataFiles(platform::FileSystem& files, std::vector<std::string>& names) {
-    const platform::FileStatus status = files.list("*.dat", names);
+platform::Status listDataFiles(platform::FileSystem& files, std::vector<std::string>& names) {
+    const platform::Status status = files.list("*.dat", names);
     if (names.size() > static_cast<std::size_t>(maxListedDataFiles))
         names.resize(maxListedDataFiles);
     return status;
@@ -18,7 +18,7 @@ void chooseDataFile(App& app) {
     std::string& fileName = app.session.fileName;
     fileName.clear();
     std::vector<std::string> names;
-    const platform::FileStatus status = listDataFiles(app.files, names);
+    const platform::Status status = listDataFiles(app.files, names);
     if (!status.ok()) {
         // A directory that cannot be searched ends the command like a
         // cancelled list, after the message of a disk condition.
@@ -52,7 +52,7 @@ void deleteDataFile(App& app) {
     if (showNotice(app, question, "OK", "Cancel") != 1) return;
     // A file that cannot be deleted stays; a disk condition says why, and a
     // file that is already gone needs no word.
-    const platform::FileStatus status = app.files.remove(fileName);
+    const platform::Status status = app.files.remove(fileName);
     if (!status.ok()) showDiskCondition(app, status.condition);
 }
 

@@ -5,20 +5,20 @@
 
 namespace app {
 
-std::optional<Notice> diskConditionNotice(platform::FileCondition condition) {
+std::optional<Notice> diskConditionNotice(platform::Condition condition) {
     switch (condition) {
-        case platform::FileCondition::DiskFull:
+        case platform::Condition::DiskFull:
             return Notice{"Disk is full|", 6, 35, 9, 59};
-        case platform::FileCondition::AccessDenied:
+        case platform::Condition::AccessDenied:
             return Notice{"Disk is write-protected|", 6, 35, 9, 62};
-        case platform::FileCondition::NotReady:
+        case platform::Condition::NotReady:
             return Notice{"Disk is not ready|", 6, 35, 9, 55};
         default:
             return std::nullopt;
     }
 }
 
-bool showDiskCondition(App& app, platform::FileCondition condition) {
+bool showDiskCondition(App& app, platform::Condition condition) {
     const std::optional<Notice> notice = diskConditionNotice(condition);
     if (notice) showNotice(app, *notice, "Cancel");
     return notice.has_value();

@@ -20,10 +20,10 @@ struct Notice {
 
 // The message for a full disk, a write-protected disk or a refused access,
 // and a drive that is not ready; none for every other condition.
-std::optional<Notice> diskConditionNotice(platform::FileCondition condition);
+std::optional<Notice> diskConditionNotice(platform::Condition condition);
 
 // Shows the message of `condition` if it has one; tells whether it did.
-bool showDiskCondition(App& app, platform::FileCondition condition);
+bool showDiskCondition(App& app, platform::Condition condition);
 
 // Shows a message box with centred lines and one or two buttons; returns the
 // number of the button chosen (0 for Esc without a "Cancel" button).

@@ -28,7 +28,7 @@ constexpr int nameField = 1;
 // The save error trap: the message of a disk condition (other failures end
 // the command silently), then `ioError`. The writer is dropped by the caller,
 // which leaves any older file as it was.
-void saveFailed(App& app, const platform::FileStatus& status) {
+void saveFailed(App& app, const platform::Status& status) {
     showDiskCondition(app, status.condition);
     app.session.ioError = true;
 }
@@ -42,7 +42,7 @@ bool escPressed(App& app) {
 // each, and puts it in place when it is complete.
 void writeDataFile(App& app, platform::FileWriter& writer) {
     openProgressNotice(app, "....Saving....", "Please Wait", "< ESC : Abort >");
-    platform::FileStatus status;
+    platform::Status status;
     for (const std::string& step : radio::dataFileSteps(app.radio)) {
         if (escPressed(app)) {
             writer.abort();
@@ -60,7 +60,7 @@ void writeDataFile(App& app, platform::FileWriter& writer) {
 // Writes `fileName` after the name check has accepted it.
 void saveUnderName(App& app) {
     std::unique_ptr<platform::FileWriter> writer;
-    const platform::FileStatus status = app.files.create(app.session.fileName, writer);
+    const platform::Status status = app.files.create(app.session.fileName, writer);
     if (!status.ok()) return saveFailed(app, status);
     writeDataFile(app, *writer);
 }
@@ -69,7 +69,7 @@ void writeDisplaySetting(App& app) {
     std::string name = displaySettingFile(app.files);
     if (name.empty()) name = displaySettingName;
     std::unique_ptr<platform::FileWriter> writer;
-    platform::FileStatus status = app.files.create(name, writer);
+    platform::Status status = app.files.create(name, writer);
     if (status.ok()) status = writer->write(displaySettingText(app.session.colorDisplay));
     if (status.ok()) status = writer->commit();
     if (!status.ok()) saveFailed(app, status);
