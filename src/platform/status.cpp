@@ -13,6 +13,13 @@ Status errnoFailure(int error, std::string_view subject) {
     return failure(conditionOfErrno(error), subject, std::strerror(error));
 }
 
+Status errnoFailure(int error, std::string_view subject, std::string_view what) {
+    std::string reason{what};
+    reason += ": ";
+    reason += std::strerror(error);
+    return failure(conditionOfErrno(error), subject, reason);
+}
+
 Condition conditionOfErrno(int error) {
     switch (error) {
         case ENOENT:

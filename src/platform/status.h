@@ -37,6 +37,9 @@ Status failure(Condition condition, std::string_view subject, std::string_view r
 // The failure the system reports as the error number `error` on `subject`:
 // the class of that number, and the system's text for it as the reason.
 Status errnoFailure(int error, std::string_view subject);
+// The same, with the reason told as what was being done and then the
+// system's text: "what: text".
+Status errnoFailure(int error, std::string_view subject, std::string_view what);
 
 // The class of an error number.
 Condition conditionOfErrno(int error);

@@ -31,6 +31,13 @@ TEST(StatusTest, ErrnoClasses) {
         EXPECT_EQ(status.condition, c.condition) << std::strerror(c.error);
         EXPECT_EQ(status.subject, "/dev/ttyUSB0");
         EXPECT_EQ(status.reason, std::strerror(c.error));
+        // Told with what was being done, the text follows it.
+        const Status worded =
+            errnoFailure(c.error, "/dev/ttyUSB0", "Reading from /dev/ttyUSB0 failed");
+        EXPECT_EQ(worded.condition, c.condition) << std::strerror(c.error);
+        EXPECT_EQ(worded.subject, "/dev/ttyUSB0");
+        EXPECT_EQ(worded.reason,
+                  std::string("Reading from /dev/ttyUSB0 failed: ") + std::strerror(c.error));
     }
 }
 
