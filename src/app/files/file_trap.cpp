@@ -5,7 +5,7 @@
 
 namespace app {
 
-std::optional<Notice> diskConditionNotice(platform::Condition condition) {
+std::optional<Notice> errorTrapNotice(platform::Condition condition) {
     switch (condition) {
         case platform::Condition::DiskFull:
             return Notice{"Disk is full|", 6, 35, 9, 59};
@@ -13,13 +13,17 @@ std::optional<Notice> diskConditionNotice(platform::Condition condition) {
             return Notice{"Disk is write-protected|", 6, 35, 9, 62};
         case platform::Condition::NotReady:
             return Notice{"Disk is not ready|", 6, 35, 9, 55};
+        case platform::Condition::OutOfPaper:
+        case platform::Condition::IoError:
+        case platform::Condition::TimedOut:
+            return Notice{"Printer fault|", 6, 22, 9, 58};
         default:
             return std::nullopt;
     }
 }
 
 bool showDiskCondition(App& app, platform::Condition condition) {
-    const std::optional<Notice> notice = diskConditionNotice(condition);
+    const std::optional<Notice> notice = errorTrapNotice(condition);
     if (notice) showNotice(app, *notice, "Cancel");
     return notice.has_value();
 }

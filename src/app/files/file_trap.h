@@ -1,12 +1,12 @@
 #pragma once
-// The disk conditions that the file commands' error traps report to the user,
-// each in its message box with the single button "Cancel". Other failures
-// have no message; each command decides what they mean for it.
+// The failures that the error traps of the file and print commands report to
+// the user, each in its message box with the single button "Cancel". Other
+// failures have no message; each command decides what they mean for it.
 
 #include <optional>
 #include <string>
 
-#include "platform/file_system.h"
+#include "platform/status.h"
 
 namespace app {
 
@@ -18,9 +18,10 @@ struct Notice {
     int row1, col1, row2, col2;
 };
 
-// The message for a full disk, a write-protected disk or a refused access,
-// and a drive that is not ready; none for every other condition.
-std::optional<Notice> diskConditionNotice(platform::Condition condition);
+// The message for a full disk, a write-protected disk or a refused access, a
+// drive that is not ready, and a printer fault (out of paper, an input/output
+// error, a time-out); none for every other condition.
+std::optional<Notice> errorTrapNotice(platform::Condition condition);
 
 // Shows the message of `condition` if it has one; tells whether it did.
 bool showDiskCondition(App& app, platform::Condition condition);

@@ -1,6 +1,7 @@
 #include "app/files/save_name.h"
 
 #include "app/app.h"
+#include "platform/file_system.h"
 
 namespace app {
 
