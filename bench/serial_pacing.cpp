@@ -61,17 +61,16 @@ int main(int argc, char** argv) {
     }
     const size_t total = static_cast<size_t>(passes) * radio::wireStreamSize;
     platform::MonotonicClock clock;
-    std::string error;
-    auto pty = platform::openPseudoTerminal(clock, error);
-    if (!pty) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    std::unique_ptr<platform::PseudoTerminal> pty;
+    if (const platform::Status status = platform::openPseudoTerminal(clock, pty); !status.ok()) {
+        std::fprintf(stderr, "%s\n", status.reason.c_str());
         return 1;
     }
 
     platform::TermiosSerialPorts ports(clock);
     radiolink::SerialLine line(clock);
     if (!radiolink::serialInit(line, ports, pty->slavePath())) {
-        std::fprintf(stderr, "%s\n", line.error.c_str());
+        std::fprintf(stderr, "%s\n", line.failure.reason.c_str());
         return 1;
     }
 
@@ -100,15 +99,14 @@ int main(int argc, char** argv) {
         Timestamping(std::unique_ptr<platform::SerialPort> inner, platform::Clock& clock,
                      std::vector<Nanoseconds>& at)
             : inner_(std::move(inner)), clock_(clock), at_(at) {}
-        bool writeByte(uint8_t b) override {
-            const bool ok = inner_->writeByte(b);
+        platform::Status writeByte(uint8_t b) override {
+            platform::Status status = inner_->writeByte(b);
             at_.push_back(clock_.now());
-            return ok;
+            return status;
         }
         platform::ReadResult readByte(Nanoseconds d) override { return inner_->readByte(d); }
         void discardInput() override { inner_->discardInput(); }
         bool isPseudoTerminal() const override { return inner_->isPseudoTerminal(); }
-        const std::string& error() const override { return inner_->error(); }
 
       private:
         std::unique_ptr<platform::SerialPort> inner_;
@@ -124,7 +122,7 @@ int main(int argc, char** argv) {
     radio.join();
     if (outcome == radiolink::ProgramOutcome::DeviceFailed || received.size() != total) {
         std::fprintf(stderr, "transfer failed after %zu bytes: %s\n", received.size(),
-                     line.error.c_str());
+                     line.failure.reason.c_str());
         return 1;
     }
 

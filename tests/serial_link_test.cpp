@@ -26,9 +26,8 @@ namespace {
 class SerialLinkTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string error;
-        pty = platform::openPseudoTerminal(clock, error);
-        ASSERT_NE(pty, nullptr) << error;
+        const platform::Status status = platform::openPseudoTerminal(clock, pty);
+        ASSERT_NE(pty, nullptr) << status.reason;
         ASSERT_GT(data.referenceFrequency, 0);
     }
     void TearDown() override {
@@ -47,7 +46,9 @@ class SerialLinkTest : public ::testing::Test {
         });
     }
 
-    void openLine() { ASSERT_TRUE(serialInit(line, ports, pty->slavePath())) << line.error; }
+    void openLine() {
+        ASSERT_TRUE(serialInit(line, ports, pty->slavePath())) << line.failure.reason;
+    }
 
     platform::MonotonicClock clock{std::chrono::milliseconds(20)};
     platform::TermiosSerialPorts ports{clock};
@@ -86,7 +87,7 @@ TEST_F(SerialLinkTest, APauseWithinAProgramStreamDoesNotBreakIt) {
     const radio::WireStream wire = radio::encodeImageForWire(radio::buildRadioImage(data));
     for (size_t i = 0; i < wire.size(); ++i) {
         if (i == 8 * radio::wireBlockSize) clock.sleepUntil(clock.now() + clock.tickLength() * 3);
-        ASSERT_TRUE(serialSendByte(line, wire[i])) << line.error;
+        ASSERT_TRUE(serialSendByte(line, wire[i])) << line.failure.reason;
     }
     clock.sleepUntil(clock.now() + clock.tickLength() * 4);
     std::lock_guard lock(mutex);
@@ -103,7 +104,7 @@ TEST_F(SerialLinkTest, TheRadiosLogEndsTheStreamWhenTheProgramClosesTheLine) {
     startRadio(radio::RadioImage{}, SendBehaviour::Normal);
     ASSERT_NO_FATAL_FAILURE(openLine());
     for (uint8_t b : radio::encodeImageForWire(radio::buildRadioImage(data))) {
-        ASSERT_TRUE(serialSendByte(line, b)) << line.error;
+        ASSERT_TRUE(serialSendByte(line, b)) << line.failure.reason;
     }
     line.port.reset();
     const auto closed = [&] {
@@ -140,8 +141,8 @@ TEST_F(SerialLinkTest, ReadTakesWhateverTheRadioSends) {
         const std::string before = radio::dataFileText(read);
 
         const ReadOutcome outcome = readRadio(read, session, line, {});
-        EXPECT_EQ(outcome == ReadOutcome::Received, c.received) << line.error;
-        EXPECT_TRUE(line.error.empty()) << line.error;
+        EXPECT_EQ(outcome == ReadOutcome::Received, c.received) << line.failure.reason;
+        EXPECT_TRUE(line.failure.ok()) << line.failure.reason;
         EXPECT_EQ(radio::dataFileText(read), c.received ? radio::dataFileText(data) : before);
         line.port.reset();
     }

@@ -98,9 +98,9 @@ TEST_F(TransferCommandsTest, TheSimulatedRadioKeepsWhatItReceivesInItsFile) {
     platform::MonotonicClock clock;
     platform::TermiosSerialPorts ports(clock);
     radiolink::SerialLine serial(clock);
-    ASSERT_TRUE(radiolink::serialInit(serial, ports, line)) << serial.error;
+    ASSERT_TRUE(radiolink::serialInit(serial, ports, line)) << serial.failure.reason;
     for (uint8_t b : radio::encodeImageForWire(image)) {
-        ASSERT_TRUE(radiolink::serialSendByte(serial, b)) << serial.error;
+        ASSERT_TRUE(radiolink::serialSendByte(serial, b)) << serial.failure.reason;
     }
     const std::string expected(image.begin(), image.end());
     for (int i = 0; i < 200 && readFile(path("memory.bin")) != expected; ++i) {

@@ -196,7 +196,7 @@ TEST(StartUpTest, SwitchingRewritesTheFileUnderTheNameItWasFoundBy) {
 
 TEST(StartUpTest, AFailedWriteKeepsTheNewModeForThisRun) {
     testkit::FakeFileSystem directory;
-    directory.failNext(testkit::FileOperation::Create, platform::FileCondition::DiskFull);
+    directory.failNext(testkit::FileOperation::Create, platform::Condition::DiskFull);
     Program p(directory);
     p.switchMode();
     p.press(ui::keyEnter);  // the disk message's Cancel

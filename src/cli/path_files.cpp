@@ -20,12 +20,10 @@ SplitPath splitPath(const std::string& path) {
     return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
-// The status message names the file by its plain name; the user gave a path.
-bool report(const platform::FileStatus& status, const std::string& path, const std::string& name) {
+// The status names the file by its plain name; the user gave a path.
+bool report(const platform::Status& status, const std::string& path) {
     if (status.ok()) return true;
-    std::string_view what = status.message;
-    if (what.starts_with(name + ": ")) what.remove_prefix(name.size() + 2);
-    printError(path + ": " + std::string(what));
+    printError(path + ": " + status.reason);
     return false;
 }
 
@@ -38,7 +36,7 @@ void printError(std::string_view message) {
 bool readPathFile(const std::string& path, std::string& contents) {
     const SplitPath split = splitPath(path);
     platform::PosixFileSystem files(split.directory);
-    return report(files.read(split.name, contents), path, split.name);
+    return report(files.read(split.name, contents), path);
 }
 
 bool writePathFile(const std::string& path, std::string_view bytes) {
@@ -52,9 +50,9 @@ bool writePathFile(const std::string& path, std::string_view bytes) {
     const SplitPath split = splitPath(path);
     platform::PosixFileSystem files(split.directory);
     std::unique_ptr<platform::FileWriter> writer;
-    if (!report(files.create(split.name, writer), path, split.name)) return false;
-    if (!report(writer->write(bytes), path, split.name)) return false;
-    return report(writer->commit(), path, split.name);
+    if (!report(files.create(split.name, writer), path)) return false;
+    if (!report(writer->write(bytes), path)) return false;
+    return report(writer->commit(), path);
 }
 
 bool loadDataFileAt(const std::string& path, radio::RadioData& data, radio::SessionState& session) {

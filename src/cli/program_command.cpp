@@ -46,7 +46,7 @@ int programCommand(int argc, char** argv) {
 
     CommandPorts ports;
     if (!radiolink::serialInit(ports.line, ports.ports, device))
-        return commandFailure(syntax, ports.line.error);
+        return commandFailure(syntax, ports.line.failure.reason);
     radiolink::TransferHooks hooks;
     hooks.progress = [](int pass, int block) {
         if (block == 16)
@@ -55,7 +55,7 @@ int programCommand(int argc, char** argv) {
     std::fprintf(stderr, "Programming the radio on %s...\n", device.c_str());
     if (radiolink::programRadio(data, ports.line, hooks) ==
         radiolink::ProgramOutcome::DeviceFailed) {
-        return commandFailure(syntax, "programming failed: " + ports.line.error);
+        return commandFailure(syntax, "programming failed: " + ports.line.failure.reason);
     }
     std::fputs(
         "If the LED is blinking, programming was successful.\n"

@@ -8,6 +8,7 @@
 #include "cli/command_ports.h"
 #include "cli/path_files.h"
 #include "link/transfers.h"
+#include "platform/status.h"
 
 namespace cli {
 namespace {
@@ -36,7 +37,7 @@ int readCommand(int argc, char** argv) {
 
     CommandPorts ports;
     if (!radiolink::serialInit(ports.line, ports.ports, device))
-        return commandFailure(syntax, ports.line.error);
+        return commandFailure(syntax, ports.line.failure.reason);
     radio::RadioData data;
     radio::SessionState session;
     radio::resetRadioData(data, session);
@@ -48,9 +49,9 @@ int readCommand(int argc, char** argv) {
     };
     if (radiolink::readRadio(data, session, ports.line, hooks) !=
         radiolink::ReadOutcome::Received) {
-        const std::string& why = ports.line.error;
+        const platform::Status& why = ports.line.failure;
         return commandFailure(
-            syntax, why.empty() ? "Communication failed" : "Communication failed: " + why);
+            syntax, why.ok() ? "Communication failed" : "Communication failed: " + why.reason);
     }
     if (!saveDataFileAt(out, data)) return 1;
     return 0;

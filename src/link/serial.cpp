@@ -1,5 +1,7 @@
 #include "link/serial.h"
 
+#include <utility>
+
 namespace radiolink {
 namespace {
 
@@ -13,7 +15,7 @@ std::optional<uint8_t> receiveCountingTicks(SerialLine& line, int64_t& lastTick,
         const platform::ReadResult r = line.port->readByte(tick * (lastTick + 1));
         if (r.status == platform::ReadStatus::Received) return r.byte;
         if (r.status == platform::ReadStatus::Failed) {
-            line.error = line.port->error();
+            line.failure = r.failure;
             return std::nullopt;
         }
         // A late wake-up may have missed several tick edges; each counts.
@@ -42,16 +44,15 @@ void detectPorts(const std::string& com1Device, const std::string& com2Device,
 
 bool serialInit(SerialLine& line, platform::SerialPorts& ports, const std::string& device) {
     line.port.reset();
-    line.error.clear();
-    line.port = ports.open(device, line.error);
-    if (!line.port) return false;
+    line.failure = ports.open(device, line.port);
+    if (!line.failure.ok()) return false;
     line.clock.sleepUntil(line.clock.now() + settlePause(line.clock));
     return true;
 }
 
 bool serialSendByte(SerialLine& line, uint8_t byte) {
-    if (!line.port->writeByte(byte)) {
-        line.error = line.port->error();
+    if (platform::Status status = line.port->writeByte(byte); !status.ok()) {
+        line.failure = std::move(status);
         return false;
     }
     // The next byte goes one full pause after this write returned, however

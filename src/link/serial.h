@@ -35,26 +35,28 @@ struct SerialLine {
     explicit SerialLine(platform::Clock& c) : clock(c) {}
     platform::Clock& clock;
     std::unique_ptr<platform::SerialPort> port;
-    std::string error;  // why the last failed operation failed, for the user
+    // Why the last failed operation failed, its reason in words for the user;
+    // ok while none has failed since serialInit.
+    platform::Status failure;
 };
 
 // Opens device for the radio (9600 baud, 8 data bits, even parity, 2 stop
 // bits, DTR on, RTS off), drops anything pending and keeps the settle pause.
-// False with line.error when the device cannot be used.
+// False with line.failure when the device cannot be used.
 bool serialInit(SerialLine& line, platform::SerialPorts& ports, const std::string& device);
 
-// Sends one byte and keeps the byte pause after it. False with line.error
+// Sends one byte and keeps the byte pause after it. False with line.failure
 // when the device failed.
 bool serialSendByte(SerialLine& line, uint8_t byte);
 
 // Drops what arrived before, then waits for the bytes 0x10, 0x20, 0x30
 // received in a row. False after more
 // than startTimeOutTicks tick changes, or at once when the device fails
-// (line.error set then).
+// (line.failure set then).
 bool serialWaitForStart(SerialLine& line);
 
 // The next received byte; nothing after more than byteTimeOutTicks tick
-// changes or when the device fails (line.error set then).
+// changes or when the device fails (line.failure set then).
 std::optional<uint8_t> serialReceiveByte(SerialLine& line);
 
 // Ends a Read: drops the rest of the radio's transmission, so that a later

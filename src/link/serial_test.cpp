@@ -17,7 +17,7 @@ class SerialTest : public ::testing::Test {
         auto port = std::make_unique<FakeSerialPort>(clock);
         FakeSerialPort& fake = *port;
         ports.next = std::move(port);
-        EXPECT_TRUE(serialInit(line, ports, "/dev/ttyUSB0")) << line.error;
+        EXPECT_TRUE(serialInit(line, ports, "/dev/ttyUSB0")) << line.failure.reason;
         return fake;
     }
     Nanoseconds ticks(double n) const {
@@ -61,7 +61,7 @@ TEST_F(SerialTest, InitOpensTheDeviceAndSettles) {
     // A device that cannot be opened leaves the line without a port and says why.
     EXPECT_FALSE(serialInit(line, ports, "/dev/ttyUSB1"));
     EXPECT_EQ(line.port, nullptr);
-    EXPECT_NE(line.error.find("/dev/ttyUSB1"), std::string::npos);
+    EXPECT_NE(line.failure.reason.find("/dev/ttyUSB1"), std::string::npos);
 }
 
 TEST_F(SerialTest, EachByteGoesOnePauseAfterThePreviousWriteReturned) {
@@ -88,7 +88,7 @@ TEST_F(SerialTest, AFailingDeviceIsReportedWhileSending) {
     EXPECT_TRUE(serialSendByte(line, 1));
     EXPECT_TRUE(serialSendByte(line, 2));
     EXPECT_FALSE(serialSendByte(line, 3));
-    EXPECT_FALSE(line.error.empty());
+    EXPECT_FALSE(line.failure.reason.empty());
 }
 
 TEST_F(SerialTest, StartIsThreeBytesInARow) {
@@ -146,7 +146,7 @@ TEST_F(SerialTest, StartWaitGivesUpAfter501TickChanges) {
         if (!accepted) {
             EXPECT_EQ(clock.ticks() - begin, 501);
         }
-        EXPECT_TRUE(line.error.empty());
+        EXPECT_TRUE(line.failure.ok());
     }
 }
 

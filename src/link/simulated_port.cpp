@@ -19,7 +19,7 @@ class SimulatedRadioPort final : public platform::SerialPort {
     SimulatedRadioPort(SimulatedRadio& radio, platform::Clock& clock)
         : radio_(radio), clock_(clock) {}
 
-    bool writeByte(uint8_t byte) override {
+    platform::Status writeByte(uint8_t byte) override {
         const Nanoseconds now = clock_.now();
         // A pause as long as the radio's quiet time ends a stream; a shorter
         // one is a sender held up between two bytes of the same stream.
@@ -27,7 +27,7 @@ class SimulatedRadioPort final : public platform::SerialPort {
             radio_.lineQuiet();
         lastWrite_ = now;
         radio_.receive(byte);
-        return true;
+        return {};
     }
 
     platform::ReadResult readByte(Nanoseconds deadline) override {
@@ -37,10 +37,10 @@ class SimulatedRadioPort final : public platform::SerialPort {
         }
         if (next_ >= stream_.size() || arrival(next_) > deadline) {
             clock_.sleepUntil(deadline);
-            return {platform::ReadStatus::TimedOut};
+            return {platform::ReadStatus::TimedOut, 0, {}};
         }
         clock_.sleepUntil(arrival(next_));
-        return {platform::ReadStatus::Received, stream_[next_++]};
+        return {platform::ReadStatus::Received, stream_[next_++], {}};
     }
 
     void discardInput() override {
@@ -49,7 +49,6 @@ class SimulatedRadioPort final : public platform::SerialPort {
     }
 
     bool isPseudoTerminal() const override { return false; }
-    const std::string& error() const override { return error_; }
 
   private:
     Nanoseconds arrival(size_t index) const {
@@ -62,7 +61,6 @@ class SimulatedRadioPort final : public platform::SerialPort {
     std::optional<Nanoseconds> sendStart_;
     std::vector<uint8_t> stream_;
     size_t next_ = 0;
-    std::string error_;  // never set: the simulated line cannot fail
 };
 
 }  // namespace
@@ -76,10 +74,12 @@ bool PortsWithSimulatedRadio::present(const std::string& device) {
     return device == simulatedRadioDevice || system_.present(device);
 }
 
-std::unique_ptr<platform::SerialPort> PortsWithSimulatedRadio::open(const std::string& device,
-                                                                    std::string& error) {
-    if (device == simulatedRadioDevice) return std::make_unique<SimulatedRadioPort>(radio_, clock_);
-    return system_.open(device, error);
+platform::Status PortsWithSimulatedRadio::open(const std::string& device,
+                                               std::unique_ptr<platform::SerialPort>& port) {
+    if (device != simulatedRadioDevice) return system_.open(device, port);
+    // The simulated line cannot fail.
+    port = std::make_unique<SimulatedRadioPort>(radio_, clock_);
+    return {};
 }
 
 }  // namespace radiolink

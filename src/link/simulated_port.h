@@ -26,8 +26,8 @@ class PortsWithSimulatedRadio final : public platform::SerialPorts {
                             const radio::RadioImage& memory);
 
     bool present(const std::string& device) override;
-    std::unique_ptr<platform::SerialPort> open(const std::string& device,
-                                               std::string& error) override;
+    platform::Status open(const std::string& device,
+                          std::unique_ptr<platform::SerialPort>& port) override;
 
     SimulatedRadio& radio() { return radio_; }
 

@@ -104,8 +104,8 @@ class Server {
             }
             log("sending " + std::to_string(stream_.size()) + " bytes" + describe());
         }
-        if (!line_.writeByte(stream_[sent_])) {
-            log("sending failed: " + line_.error());
+        if (const platform::Status status = line_.writeByte(stream_[sent_]); !status.ok()) {
+            log("sending failed: " + status.reason);
             sent_ = 0;
             nextSend_ = clock_.now() + quiet();
             return;

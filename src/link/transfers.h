@@ -29,7 +29,7 @@ struct TransferHooks {
 enum class ProgramOutcome {
     Sent,          // all passes went out; only the radio's LED tells whether it took them
     Aborted,       // Esc: the block in progress was completed, nothing more sent
-    DeviceFailed,  // the serial device failed while sending (line.error says why)
+    DeviceFailed,  // the serial device failed while sending (line.failure says why)
 };
 
 // Sends the image of data, 100 times the 16 blocks of its wire form, looking

@@ -23,7 +23,7 @@ class TransferTest : public ::testing::Test {
         auto port = std::make_unique<FakeSerialPort>(clock);
         FakeSerialPort& fake = *port;
         ports.next = std::move(port);
-        EXPECT_TRUE(serialInit(line, ports, "/dev/ttyUSB0")) << line.error;
+        EXPECT_TRUE(serialInit(line, ports, "/dev/ttyUSB0")) << line.failure.reason;
         return fake;
     }
 
@@ -86,7 +86,7 @@ TEST_F(TransferTest, AFailingDeviceIsNoSuccess) {
     fake.failWritesAfter(1000);
     EXPECT_EQ(programRadio(data, line, {}), ProgramOutcome::DeviceFailed);
     EXPECT_EQ(fake.written().size(), 1000u);
-    EXPECT_FALSE(line.error.empty());
+    EXPECT_FALSE(line.failure.reason.empty());
 }
 
 TEST_F(TransferTest, ReadAppliesWhatTheRadioSends) {

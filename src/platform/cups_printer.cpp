@@ -84,43 +84,43 @@ bool hasReason(const std::vector<std::string>& reasons, std::string_view keyword
 
 }  // namespace
 
-PrinterStatus queueFault(const QueueState& queue) {
-    if (!queue.found) return PrinterStatus::TimeOut;
+Condition queueFault(const QueueState& queue) {
+    if (!queue.found) return Condition::TimedOut;
     if (hasReason(queue.reasons, "media-empty") || hasReason(queue.reasons, "media-needed")) {
-        return PrinterStatus::OutOfPaper;
+        return Condition::OutOfPaper;
     }
-    if (queue.stopped) return PrinterStatus::IoError;
-    if (!queue.accepting) return PrinterStatus::TimeOut;
-    return PrinterStatus::Ok;
+    if (queue.stopped) return Condition::IoError;
+    if (!queue.accepting) return Condition::TimedOut;
+    return Condition::Ok;
 }
 
 CupsPrinter::CupsPrinter(std::chrono::milliseconds patience) : patience_(patience) {}
 
 CupsPrinter::~CupsPrinter() = default;
 
-bool CupsPrinter::startJob(const std::string& destination) {
+Status CupsPrinter::startJob(const std::string& destination) {
     closeJob();
-    fault_ = PrinterStatus::Ok;
+    fault_ = {};
     jobId_ = 0;
+    queue_ = destination;
     if (!cups_) {
         // Without the library no queue can be reached.
         cups_ = cupsLibrary();
-        if (!cups_) return fail(PrinterStatus::TimeOut);
+        if (!cups_) return fail(Condition::TimedOut);
         cups_->cupsSetPasswordCB2(noPassword, nullptr);
     }
-    queue_ = destination;
     if (queue_.empty()) {
         const ServerConnection server(*cups_, patience_);
         const char* name = server.get() ? cups_->cupsGetDefault2(server.get()) : nullptr;
-        if (!name) return fail(PrinterStatus::TimeOut);  // no printer at all
+        if (!name) return fail(Condition::TimedOut);  // no printer at all
         queue_ = name;
     }
     // Creating a job on a missing queue or a stopped server gives no useful
     // error, so the queue is asked first.
-    if (PrinterStatus f = queueFault(queryQueue()); f != PrinterStatus::Ok) return fail(f);
+    if (Condition f = queueFault(queryQueue()); f != Condition::Ok) return fail(f);
 
     job_ = std::make_unique<ServerConnection>(*cups_, patience_);
-    if (!job_->get()) return fail(PrinterStatus::TimeOut);
+    if (!job_->get()) return fail(Condition::TimedOut);
     jobId_ = cups_->cupsCreateJob(job_->get(), queue_.c_str(), "ZORVIN", 0, nullptr);
     if (jobId_ == 0) return fail(connectionFault());
     job_->renew();
@@ -128,11 +128,11 @@ bool CupsPrinter::startJob(const std::string& destination) {
                                  1) != HTTP_STATUS_CONTINUE) {
         return fail(connectionFault());
     }
-    return true;
+    return {};
 }
 
-bool CupsPrinter::writeLine(std::string_view line) {
-    if (!job_) return fail(fault_ == PrinterStatus::Ok ? PrinterStatus::IoError : fault_);
+Status CupsPrinter::writeLine(std::string_view line) {
+    if (!job_) return afterFailure();
     std::string text{line};
     text += '\n';
     job_->renew();
@@ -140,11 +140,11 @@ bool CupsPrinter::writeLine(std::string_view line) {
         HTTP_STATUS_CONTINUE) {
         return fail(connectionFault());
     }
-    return true;
+    return {};
 }
 
-bool CupsPrinter::finishJob() {
-    if (!job_) return fail(fault_ == PrinterStatus::Ok ? PrinterStatus::IoError : fault_);
+Status CupsPrinter::finishJob() {
+    if (!job_) return afterFailure();
     job_->renew();
     // A server that does not answer leaves the last error of an earlier
     // request in place, so the connection's own error counts too.
@@ -159,36 +159,36 @@ bool CupsPrinter::finishJob() {
     const auto deadline = std::chrono::steady_clock::now() + patience_;
     for (;;) {
         const QueueState queue = queryQueue();
-        if (PrinterStatus f = queueFault(queue); f != PrinterStatus::Ok) return fail(f);
+        if (Condition f = queueFault(queue); f != Condition::Ok) return fail(f);
         const int state = jobState();
-        if (state == IPP_JSTATE_COMPLETED) return true;
+        if (state == IPP_JSTATE_COMPLETED) return {};
         if (state == IPP_JSTATE_PROCESSING &&
             hasReason(queue.reasons, "cups-waiting-for-job-completed")) {
-            return true;
+            return {};
         }
         if (state >= IPP_JSTATE_STOPPED)
-            return fail(PrinterStatus::IoError);  // stopped, cancelled, aborted
-        if (std::chrono::steady_clock::now() >= deadline) return fail(PrinterStatus::TimeOut);
+            return fail(Condition::IoError);  // stopped, cancelled, aborted
+        if (std::chrono::steady_clock::now() >= deadline) return fail(Condition::TimedOut);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
 }
 
-PrinterStatus CupsPrinter::status() {
-    if (fault_ != PrinterStatus::Ok) return fault_;
-    if (queue_.empty()) return PrinterStatus::TimeOut;
-    return queueFault(queryQueue());
+Status CupsPrinter::fail(Condition fault) {
+    fault_ = printerFault(fault, queue_);
+    closeJob();
+    return fault_;
 }
 
-bool CupsPrinter::fail(PrinterStatus fault) {
-    fault_ = fault;
-    closeJob();
-    return false;
+// Without a job: the fault that ended it, or an input/output error when the
+// job ended otherwise.
+Status CupsPrinter::afterFailure() const {
+    return fault_.ok() ? printerFault(Condition::IoError, queue_) : fault_;
 }
 
 // A connection that broke or stalled means the server cannot be reached; a
 // server that answered and refused has a fault of its own.
-PrinterStatus CupsPrinter::connectionFault() const {
-    return cups_->httpError(job_->get()) != 0 ? PrinterStatus::TimeOut : PrinterStatus::IoError;
+Condition CupsPrinter::connectionFault() const {
+    return cups_->httpError(job_->get()) != 0 ? Condition::TimedOut : Condition::IoError;
 }
 
 void CupsPrinter::closeJob() {

@@ -24,8 +24,8 @@ struct QueueState {
 
 // The fault a queue in this state shows: out of paper for a media-empty or
 // media-needed reason, an input/output error when it is stopped, a time-out
-// when it is missing or refuses jobs.
-PrinterStatus queueFault(const QueueState& queue);
+// when it is missing or refuses jobs; Ok for a queue that can print.
+Condition queueFault(const QueueState& queue);
 
 class CupsPrinter final : public Printer {
   public:
@@ -35,14 +35,14 @@ class CupsPrinter final : public Printer {
     CupsPrinter& operator=(const CupsPrinter&) = delete;
 
     // `destination` is a queue name, or empty for the default queue.
-    bool startJob(const std::string& destination) override;
-    bool writeLine(std::string_view line) override;
-    bool finishJob() override;
-    PrinterStatus status() override;
+    Status startJob(const std::string& destination) override;
+    Status writeLine(std::string_view line) override;
+    Status finishJob() override;
 
   private:
-    bool fail(PrinterStatus fault);
-    PrinterStatus connectionFault() const;
+    Status fail(Condition fault);
+    Status afterFailure() const;
+    Condition connectionFault() const;
     void closeJob();
     QueueState queryQueue();
     int jobState();
@@ -52,7 +52,7 @@ class CupsPrinter final : public Printer {
     std::string queue_;
     std::unique_ptr<ServerConnection> job_;  // carries the job's document
     int jobId_ = 0;
-    PrinterStatus fault_ = PrinterStatus::Ok;
+    Status fault_;  // what ended the last job early
 };
 
 }  // namespace platform

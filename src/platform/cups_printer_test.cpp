@@ -24,20 +24,20 @@ using namespace std::chrono_literals;
 TEST(QueueFaultTest, MapsTheQueueStateToTheThreeFaults) {
     struct Case {
         QueueState queue;
-        PrinterStatus expected;
+        Condition expected;
     };
     const Case cases[] = {
-        {{true, true, false, {"none"}}, PrinterStatus::Ok},
-        {{true, true, false, {"media-low-warning", "toner-low"}}, PrinterStatus::Ok},
-        {{true, true, false, {"cups-waiting-for-job-completed"}}, PrinterStatus::Ok},
-        {{true, true, false, {"media-empty"}}, PrinterStatus::OutOfPaper},
-        {{true, true, false, {"other", "media-empty-error"}}, PrinterStatus::OutOfPaper},
-        {{true, true, false, {"media-needed-warning"}}, PrinterStatus::OutOfPaper},
-        {{true, true, false, {"media-emptyish"}}, PrinterStatus::Ok},
-        {{true, true, true, {"paused"}}, PrinterStatus::IoError},
-        {{true, false, true, {"media-empty"}}, PrinterStatus::OutOfPaper},
-        {{true, false, false, {}}, PrinterStatus::TimeOut},
-        {{false, false, false, {}}, PrinterStatus::TimeOut},
+        {{true, true, false, {"none"}}, Condition::Ok},
+        {{true, true, false, {"media-low-warning", "toner-low"}}, Condition::Ok},
+        {{true, true, false, {"cups-waiting-for-job-completed"}}, Condition::Ok},
+        {{true, true, false, {"media-empty"}}, Condition::OutOfPaper},
+        {{true, true, false, {"other", "media-empty-error"}}, Condition::OutOfPaper},
+        {{true, true, false, {"media-needed-warning"}}, Condition::OutOfPaper},
+        {{true, true, false, {"media-emptyish"}}, Condition::Ok},
+        {{true, true, true, {"paused"}}, Condition::IoError},
+        {{true, false, true, {"media-empty"}}, Condition::OutOfPaper},
+        {{true, false, false, {}}, Condition::TimedOut},
+        {{false, false, false, {}}, Condition::TimedOut},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(queueFault(c.queue), c.expected)
@@ -149,12 +149,12 @@ class CupsdTest : public ::testing::Test {
         if (!root_.empty()) fs::remove_all(root_);
     }
 
-    // Sends `lines` as one job and says whether every step succeeded.
-    static bool print(Printer& printer, const std::string& destination,
-                      const std::vector<std::string>& lines) {
-        if (!printer.startJob(destination)) return false;
+    // Sends `lines` as one job: the status of the first step that failed, or ok.
+    static Status print(Printer& printer, const std::string& destination,
+                        const std::vector<std::string>& lines) {
+        if (Status s = printer.startJob(destination); !s.ok()) return s;
         for (const std::string& line : lines) {
-            if (!printer.writeLine(line)) return false;
+            if (Status s = printer.writeLine(line); !s.ok()) return s;
         }
         return printer.finishJob();
     }
@@ -276,102 +276,91 @@ TEST_F(CupsdTest, JobTextArrivesUnchanged) {
     const std::vector<std::string> lines = {
         "    ", "                  ************ ZORVIN U ************", "",
         "     Channel 1 :", "         Busy Lockout  : OFF      "};
-    ASSERT_TRUE(print(printer, "copy", lines)) << errorLog();
+    ASSERT_TRUE(print(printer, "copy", lines).ok()) << errorLog();
     EXPECT_EQ(readFile(root_ / "out/copy.txt"),
               "    \n                  ************ ZORVIN U ************\n\n     Channel 1 :\n"
               "         Busy Lockout  : OFF      \n");
-    EXPECT_EQ(printer.status(), PrinterStatus::Ok);
 }
 
 TEST_F(CupsdTest, EmptyDestinationPrintsOnTheDefaultQueue) {
     SystemPrinter printer(patience);
-    ASSERT_TRUE(print(printer, "", {"default"})) << errorLog();
+    ASSERT_TRUE(print(printer, "", {"default"}).ok()) << errorLog();
     EXPECT_EQ(readFile(root_ / "out/copy.txt"), "default\n");
 }
 
 TEST_F(CupsdTest, TextOnlyPrinterPrintsTheLinesAsTheyLook) {
     SystemPrinter printer(patience);
-    ASSERT_TRUE(print(
-        printer, "text",
-        {"    ", "     Battery Save Timer  : OFF", "", "         RX Frequency  : 450.0125   "}))
+    ASSERT_TRUE(print(printer, "text",
+                      {"    ", "     Battery Save Timer  : OFF", "",
+                       "         RX Frequency  : 450.0125   "})
+                    .ok())
         << errorLog();
     EXPECT_EQ(readFile(root_ / "out/text.txt"),
               "\n     Battery Save Timer  : OFF\n\n         RX Frequency  : 450.0125\n");
 }
 
 TEST_F(CupsdTest, QueuesThatCannotTakeAJobFailAtTheFirstLine) {
-    const std::pair<const char*, PrinterStatus> cases[] = {
-        {"nosuchqueue", PrinterStatus::TimeOut},
-        {"closed", PrinterStatus::TimeOut},
-        {"stopped", PrinterStatus::IoError},
+    const std::pair<const char*, Condition> cases[] = {
+        {"nosuchqueue", Condition::TimedOut},
+        {"closed", Condition::TimedOut},
+        {"stopped", Condition::IoError},
     };
     for (const auto& [queue, fault] : cases) {
         SystemPrinter printer(patience);
-        EXPECT_FALSE(printer.startJob(queue)) << queue;
-        EXPECT_FALSE(printer.writeLine("    ")) << queue;
-        EXPECT_EQ(printer.status(), fault) << queue;
+        EXPECT_FALSE(printer.startJob(queue).ok()) << queue;
+        EXPECT_EQ(printer.writeLine("    ").condition, fault) << queue;
     }
 }
 
 TEST_F(CupsdTest, PaperOutIsReportedAtTheEndAndThenAtTheNextStart) {
     SystemPrinter printer(patience);
-    ASSERT_TRUE(printer.startJob("paperout"));
-    EXPECT_TRUE(printer.writeLine("    "));
-    EXPECT_FALSE(printer.finishJob());
-    EXPECT_EQ(printer.status(), PrinterStatus::OutOfPaper);
+    ASSERT_TRUE(printer.startJob("paperout").ok());
+    EXPECT_TRUE(printer.writeLine("    ").ok());
+    EXPECT_EQ(printer.finishJob().condition, Condition::OutOfPaper);
 
     // The printer keeps saying so until paper is loaded.
-    EXPECT_FALSE(printer.startJob("paperout"));
-    EXPECT_EQ(printer.status(), PrinterStatus::OutOfPaper);
+    EXPECT_EQ(printer.startJob("paperout").condition, Condition::OutOfPaper);
 }
 
 TEST_F(CupsdTest, FailingPrinterIsAnInputOutputErrorAndStaysStopped) {
     SystemPrinter printer(patience);
-    EXPECT_FALSE(print(printer, "fail", {"    ", "line"}));
-    EXPECT_EQ(printer.status(), PrinterStatus::IoError);
+    EXPECT_EQ(print(printer, "fail", {"    ", "line"}).condition, Condition::IoError);
 
-    EXPECT_FALSE(printer.startJob("fail"));
-    EXPECT_EQ(printer.status(), PrinterStatus::IoError);
+    EXPECT_EQ(printer.startJob("fail").condition, Condition::IoError);
 }
 
 TEST_F(CupsdTest, FailingPrinterThatKeepsTheJobForLaterTimesOut) {
     SystemPrinter printer(patience);
-    EXPECT_FALSE(print(printer, "retry", {"    ", "line"}));
-    EXPECT_EQ(printer.status(), PrinterStatus::TimeOut);
+    EXPECT_EQ(print(printer, "retry", {"    ", "line"}).condition, Condition::TimedOut);
 }
 
 TEST_F(CupsdTest, PrinterThatNeverTakesTheJobTimesOut) {
     SystemPrinter printer(patience);
-    ASSERT_TRUE(printer.startJob("hang"));
-    EXPECT_TRUE(printer.writeLine("    "));
-    EXPECT_FALSE(printer.finishJob());
-    EXPECT_EQ(printer.status(), PrinterStatus::TimeOut);
+    ASSERT_TRUE(printer.startJob("hang").ok());
+    EXPECT_TRUE(printer.writeLine("    ").ok());
+    EXPECT_EQ(printer.finishJob().condition, Condition::TimedOut);
 }
 
 TEST_F(CupsdTest, ServerThatDoesNotAnswerTimesOut) {
     SystemPrinter printer(patience);
     suspendServer();
-    EXPECT_FALSE(printer.startJob("copy"));
-    EXPECT_EQ(printer.status(), PrinterStatus::TimeOut);
-    EXPECT_FALSE(printer.startJob(""));
-    EXPECT_EQ(printer.status(), PrinterStatus::TimeOut);
+    EXPECT_EQ(printer.startJob("copy").condition, Condition::TimedOut);
+    EXPECT_EQ(printer.startJob("").condition, Condition::TimedOut);
 }
 
 TEST_F(CupsdTest, ServerThatStallsDuringTheJobTimesOut) {
     SystemPrinter printer(patience);
-    ASSERT_TRUE(printer.startJob("copy"));
-    EXPECT_TRUE(printer.writeLine("    "));
+    ASSERT_TRUE(printer.startJob("copy").ok());
+    EXPECT_TRUE(printer.writeLine("    ").ok());
     suspendServer();
     for (int i = 0; i < 20; ++i) printer.writeLine(std::string(70, 'x'));
-    EXPECT_FALSE(printer.finishJob());
-    EXPECT_EQ(printer.status(), PrinterStatus::TimeOut);
+    EXPECT_EQ(printer.finishJob().condition, Condition::TimedOut);
 }
 
 TEST_F(CupsdTest, ServerThatIsGoneTimesOut) {
     SystemPrinter printer(patience);
     stopServer();
-    EXPECT_FALSE(printer.startJob("copy"));
-    EXPECT_EQ(printer.status(), PrinterStatus::TimeOut);
+    EXPECT_EQ(printer.startJob("copy").condition, Condition::TimedOut);
 }
 
 class CupsdWithoutDefaultTest : public CupsdTest {
@@ -384,9 +373,8 @@ class CupsdWithoutDefaultTest : public CupsdTest {
 
 TEST_F(CupsdWithoutDefaultTest, NoPrinterAtAllIsAFault) {
     SystemPrinter printer(patience);
-    EXPECT_FALSE(printer.startJob(""));
-    EXPECT_FALSE(printer.writeLine("    "));
-    EXPECT_EQ(printer.status(), PrinterStatus::TimeOut);
+    EXPECT_EQ(printer.startJob("").condition, Condition::TimedOut);
+    EXPECT_EQ(printer.writeLine("    ").condition, Condition::TimedOut);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // printer driven without a spooler needs, or "file:PATH", which is created or
 // emptied and gets the system's LF line ends.
 
+#include <string>
+
 #include "platform/printer.h"
 
 namespace platform {
@@ -16,21 +18,22 @@ class DevicePrinter final : public Printer {
     DevicePrinter(const DevicePrinter&) = delete;
     DevicePrinter& operator=(const DevicePrinter&) = delete;
 
-    bool startJob(const std::string& destination) override;
-    bool writeLine(std::string_view line) override;
-    bool finishJob() override;
-    PrinterStatus status() override;
+    Status startJob(const std::string& destination) override;
+    Status writeLine(std::string_view line) override;
+    Status finishJob() override;
 
   private:
-    bool fail(PrinterStatus fault);
-    bool write(std::string_view bytes);
-    PrinterStatus deviceFault() const;
+    Status fail(Status fault);
+    Status afterFailure() const;
+    Status write(std::string_view bytes);
+    Condition deviceFault() const;
     void closeDevice();
 
     std::chrono::milliseconds patience_;
     int fd_ = -1;
+    std::string path_;  // the file of the job
     const char* lineEnd_ = "\r\n";
-    PrinterStatus fault_ = PrinterStatus::Ok;
+    Status fault_;  // what ended the last job early
 };
 
 }  // namespace platform

@@ -60,34 +60,33 @@ TEST_F(DevicePrinterTest, FileDestinationGetsTheLinesWithLineFeeds) {
     const fs::path out = dir_ / "report.txt";
     std::ofstream(out) << "an older report that is longer than the new one\n";
     SystemPrinter printer(300ms);
-    ASSERT_TRUE(printer.startJob("file:" + out.string()));
-    EXPECT_TRUE(printer.writeLine("    "));
-    EXPECT_TRUE(printer.writeLine("     Channel 1 :"));
-    EXPECT_TRUE(printer.writeLine(""));
-    ASSERT_TRUE(printer.finishJob());
+    ASSERT_TRUE(printer.startJob("file:" + out.string()).ok());
+    EXPECT_TRUE(printer.writeLine("    ").ok());
+    EXPECT_TRUE(printer.writeLine("     Channel 1 :").ok());
+    EXPECT_TRUE(printer.writeLine("").ok());
+    ASSERT_TRUE(printer.finishJob().ok());
     EXPECT_EQ(read(out), "    \n     Channel 1 :\n\n");
-    EXPECT_EQ(printer.status(), PrinterStatus::Ok);
 }
 
 TEST_F(DevicePrinterTest, DeviceFileGetsCarriageReturnsAndLineFeeds) {
     const fs::path device = dir_ / "lp0";
     std::ofstream{device};
     SystemPrinter printer(300ms);
-    ASSERT_TRUE(printer.startJob(device.string()));
-    EXPECT_TRUE(printer.writeLine("    "));
-    EXPECT_TRUE(printer.writeLine("     Time Out Timer      : OFF"));
-    ASSERT_TRUE(printer.finishJob());
+    ASSERT_TRUE(printer.startJob(device.string()).ok());
+    EXPECT_TRUE(printer.writeLine("    ").ok());
+    EXPECT_TRUE(printer.writeLine("     Time Out Timer      : OFF").ok());
+    ASSERT_TRUE(printer.finishJob().ok());
     EXPECT_EQ(read(device), "    \r\n     Time Out Timer      : OFF\r\n");
 }
 
 TEST_F(DevicePrinterTest, PrinterPortStreamsTheLines) {
     const std::string port = openFifo();
     SystemPrinter printer(300ms);
-    ASSERT_TRUE(printer.startJob(port));
-    EXPECT_TRUE(printer.writeLine("    "));
+    ASSERT_TRUE(printer.startJob(port).ok());
+    EXPECT_TRUE(printer.writeLine("    ").ok());
     EXPECT_EQ(drainFifo(), "    \r\n");
-    EXPECT_TRUE(printer.writeLine("line 2"));
-    ASSERT_TRUE(printer.finishJob());
+    EXPECT_TRUE(printer.writeLine("line 2").ok());
+    ASSERT_TRUE(printer.finishJob().ok());
     EXPECT_EQ(drainFifo(), "line 2\r\n");
 }
 
@@ -97,31 +96,30 @@ TEST_F(DevicePrinterTest, DestinationThatIsNotThereFailsAtTheStart) {
     for (const std::string& destination :
          {(dir_ / "missing/lp0").string(), "file:" + (dir_ / "missing/out.txt").string(), unread}) {
         SystemPrinter printer(300ms);
-        EXPECT_FALSE(printer.startJob(destination)) << destination;
-        EXPECT_FALSE(printer.writeLine("    ")) << destination;
-        EXPECT_EQ(printer.status(), PrinterStatus::TimeOut) << destination;
+        EXPECT_EQ(printer.startJob(destination).condition, Condition::TimedOut) << destination;
+        EXPECT_EQ(printer.writeLine("    ").condition, Condition::TimedOut) << destination;
     }
 }
 
 TEST_F(DevicePrinterTest, PrinterThatStopsTakingDataTimesOut) {
     const std::string port = openFifo();  // read by nobody: the pipe fills up
     SystemPrinter printer(300ms);
-    ASSERT_TRUE(printer.startJob(port));
-    bool written = true;
-    for (int i = 0; i < 2000 && written; ++i) written = printer.writeLine(std::string(70, 'x'));
-    EXPECT_FALSE(written);
-    EXPECT_EQ(printer.status(), PrinterStatus::TimeOut);
+    ASSERT_TRUE(printer.startJob(port).ok());
+    Status written;
+    for (int i = 0; i < 2000 && written.ok(); ++i)
+        written = printer.writeLine(std::string(70, 'x'));
+    EXPECT_FALSE(written.ok());
+    EXPECT_EQ(written.condition, Condition::TimedOut);
 }
 
 TEST_F(DevicePrinterTest, PrinterThatGoesAwayIsAnInputOutputError) {
     const std::string port = openFifo();
     SystemPrinter printer(300ms);
-    ASSERT_TRUE(printer.startJob(port));
+    ASSERT_TRUE(printer.startJob(port).ok());
     close(reader_);
     reader_ = -1;
     // Without care the write would raise SIGPIPE and end the program.
-    EXPECT_FALSE(printer.writeLine("    "));
-    EXPECT_EQ(printer.status(), PrinterStatus::IoError);
+    EXPECT_EQ(printer.writeLine("    ").condition, Condition::IoError);
 }
 
 TEST_F(DevicePrinterTest, DeviceWithoutRoomIsOutOfPaper) {
@@ -129,9 +127,8 @@ TEST_F(DevicePrinterTest, DeviceWithoutRoomIsOutOfPaper) {
     // full device always does.
     if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
     SystemPrinter printer(300ms);
-    ASSERT_TRUE(printer.startJob("/dev/full"));
-    EXPECT_FALSE(printer.writeLine("    "));
-    EXPECT_EQ(printer.status(), PrinterStatus::OutOfPaper);
+    ASSERT_TRUE(printer.startJob("/dev/full").ok());
+    EXPECT_EQ(printer.writeLine("    ").condition, Condition::OutOfPaper);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "platform/serial_port.h"
@@ -31,18 +30,21 @@ class FdPort : public Port {
     FdPort(const FdPort&) = delete;
     FdPort& operator=(const FdPort&) = delete;
 
-    bool writeByte(uint8_t byte) override {
+    Status writeByte(uint8_t byte) override {
         const Nanoseconds giveUp = clock_.now() + writeStallLimit;
         for (;;) {
             const ssize_t n = ::write(fd_, &byte, 1);
-            if (n == 1) return true;
+            if (n == 1) return {};
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0 && errno != EAGAIN) return fail("Writing to " + device_ + " failed", errno);
-            // The device's buffer is full: wait until it takes data again.
-            if (!waitFor(POLLOUT, giveUp)) {
-                if (error_.empty()) error_ = device_ + " takes no more data";
-                return false;
+            if (n < 0 && errno != EAGAIN) {
+                return errnoFailure(errno, device_, "Writing to " + device_ + " failed");
             }
+            // The device's buffer is full: wait until it takes data again.
+            const Status waited = waitFor(POLLOUT, giveUp);
+            if (waited.condition == Condition::TimedOut) {
+                return failure(Condition::TimedOut, device_, device_ + " takes no more data");
+            }
+            if (!waited.ok()) return waited;
         }
     }
 
@@ -50,62 +52,55 @@ class FdPort : public Port {
         for (;;) {
             uint8_t byte = 0;
             const ssize_t n = ::read(fd_, &byte, 1);
-            if (n == 1) return {ReadStatus::Received, byte};
-            if (n == 0) {
-                error_ = device_ + " is no longer connected";
-                return {ReadStatus::Failed};
-            }
+            if (n == 1) return {ReadStatus::Received, byte, {}};
+            if (n == 0) return {ReadStatus::Failed, 0, gone()};
             if (errno == EINTR) continue;
             if (errno != EAGAIN) {
-                fail("Reading from " + device_ + " failed", errno);
-                return {ReadStatus::Failed};
+                return {ReadStatus::Failed, 0,
+                        errnoFailure(errno, device_, "Reading from " + device_ + " failed")};
             }
-            if (!waitFor(POLLIN, deadline)) {
-                return {error_.empty() ? ReadStatus::TimedOut : ReadStatus::Failed};
-            }
+            const Status waited = waitFor(POLLIN, deadline);
+            if (waited.condition == Condition::TimedOut) return {ReadStatus::TimedOut, 0, {}};
+            if (!waited.ok()) return {ReadStatus::Failed, 0, waited};
         }
     }
 
     void discardInput() override { tcflush(fd_, TCIFLUSH); }
     bool isPseudoTerminal() const override { return pty_; }
-    const std::string& error() const override { return error_; }
 
   protected:
     int fd() const { return fd_; }
 
   private:
-    // Waits until the descriptor is ready for events or the deadline passes.
-    // False at the deadline (error_ empty) or on a failure (error_ set).
-    bool waitFor(short events, Nanoseconds deadline) {
-        error_.clear();
+    // Waits until the descriptor is ready for events: ok then, TimedOut
+    // (without words, which the caller gives) once the deadline has passed,
+    // or the failure of the device.
+    Status waitFor(short events, Nanoseconds deadline) {
         for (;;) {
             const Nanoseconds left = deadline - clock_.now();
-            if (left.count() <= 0) return false;
+            if (left.count() <= 0) return failure(Condition::TimedOut, device_, "");
             pollfd p{fd_, events, 0};
             timespec ts{};
             ts.tv_sec = static_cast<time_t>(left.count() / 1000000000);
             ts.tv_nsec = static_cast<long>(left.count() % 1000000000);
             const int r = ::ppoll(&p, 1, &ts, nullptr);
             if (r < 0 && errno == EINTR) continue;
-            if (r < 0) return fail("Waiting on " + device_ + " failed", errno);
+            if (r < 0) return errnoFailure(errno, device_, "Waiting on " + device_ + " failed");
             if (r == 0) continue;  // the deadline is judged on the clock above
-            if (p.revents & events) return true;
+            if (p.revents & events) return {};
             // A hang-up or an error without data: the device or its other end is gone.
-            error_ = device_ + " is no longer connected";
-            return false;
+            return gone();
         }
     }
 
-    bool fail(const std::string& what, int err) {
-        error_ = what + ": " + std::strerror(err);
-        return false;
+    Status gone() const {
+        return failure(Condition::NotReady, device_, device_ + " is no longer connected");
     }
 
     int fd_;
     std::string device_;
     bool pty_;
     Clock& clock_;
-    std::string error_;
 };
 
 }  // namespace platform

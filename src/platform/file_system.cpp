@@ -2,13 +2,6 @@
 
 namespace platform {
 
-FileStatus fileError(FileCondition condition, std::string_view name, std::string_view what) {
-    std::string message{name};
-    message += ": ";
-    message += what;
-    return {condition, std::move(message)};
-}
-
 bool isPlainFileName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of(std::string_view{"/\0", 2}) == std::string_view::npos;

@@ -11,27 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/status.h"
+
 namespace platform {
-
-// The classes of failure that the file commands' error traps tell apart.
-enum class FileCondition {
-    Ok,
-    NotFound,
-    DiskFull,
-    AccessDenied,  // a write-protected medium or a refused permission
-    NotReady,      // an input/output error, no medium, a device that is gone
-    Other,
-};
-
-struct FileStatus {
-    FileCondition condition = FileCondition::Ok;
-    std::string message;  // the name and what went wrong; empty when ok
-
-    bool ok() const { return condition == FileCondition::Ok; }
-};
-
-// A failure of `condition` on the file `name`, described by `what`.
-FileStatus fileError(FileCondition condition, std::string_view name, std::string_view what);
 
 // Whether `name` names an entry of the directory itself and nothing else.
 bool isPlainFileName(std::string_view name);
@@ -54,10 +36,10 @@ class FileWriter {
 
     // Appends data. After a failure the temporary file is already gone, and
     // every later write or commit reports that failure again.
-    virtual FileStatus write(std::string_view data) = 0;
+    virtual Status write(std::string_view data) = 0;
     // Flushes the data to the medium and replaces the target with them. On
     // failure nothing of the new file remains and the older file is intact.
-    virtual FileStatus commit() = 0;
+    virtual Status commit() = 0;
     // Discards everything written; the older file stays as it was.
     virtual void abort() = 0;
 };
@@ -69,17 +51,17 @@ class FileSystem {
     // The names of the files (not directories) matching `pattern`, in the
     // order in which the directory holds them, all of them. On failure
     // `names` holds those found before it.
-    virtual FileStatus list(std::string_view pattern, std::vector<std::string>& names) = 0;
+    virtual Status list(std::string_view pattern, std::vector<std::string>& names) = 0;
     // The contents of file `name`, up to maxReadSize bytes.
-    virtual FileStatus read(std::string_view name, std::string& contents) = 0;
+    virtual Status read(std::string_view name, std::string& contents) = 0;
     // Starts writing file `name`; `writer` is set only when the status is ok.
     // An existing file that may not be written is refused here.
-    virtual FileStatus create(std::string_view name, std::unique_ptr<FileWriter>& writer) = 0;
+    virtual Status create(std::string_view name, std::unique_ptr<FileWriter>& writer) = 0;
     // Deletes file `name`.
-    virtual FileStatus remove(std::string_view name) = 0;
+    virtual Status remove(std::string_view name) = 0;
     // Whether `name` exists: ok when it can be opened for reading, NotFound
     // when there is no such file, else what prevented opening it.
-    virtual FileStatus probe(std::string_view name) = 0;
+    virtual Status probe(std::string_view name) = 0;
 };
 
 }  // namespace platform

@@ -156,7 +156,7 @@ TEST_P(FileSystemContractTest, CommitWritesTheWholeFile) {
     ASSERT_TRUE(writer);
     EXPECT_TRUE(writer->write("ZORVINA\r\n").ok());
     EXPECT_TRUE(writer->write(" 1 \r\n").ok());
-    EXPECT_TRUE(files().probe("NEW.DAT").condition == FileCondition::NotFound)
+    EXPECT_TRUE(files().probe("NEW.DAT").condition == Condition::NotFound)
         << "the file appears only when complete";
     EXPECT_TRUE(writer->commit().ok());
     EXPECT_EQ(contentsOf("NEW.DAT"), "ZORVINA\r\n 1 \r\n");
@@ -207,13 +207,13 @@ TEST_P(FileSystemContractTest, RemoveAndProbe) {
     put("A.DAT", "a");
     put("B.DAT", "b");
     EXPECT_TRUE(files().probe("A.DAT").ok());
-    EXPECT_EQ(files().probe("a.dat").condition, FileCondition::NotFound);
+    EXPECT_EQ(files().probe("a.dat").condition, Condition::NotFound);
     EXPECT_TRUE(files().remove("A.DAT").ok());
-    EXPECT_EQ(files().probe("A.DAT").condition, FileCondition::NotFound);
+    EXPECT_EQ(files().probe("A.DAT").condition, Condition::NotFound);
     EXPECT_EQ(list("*.dat"), std::vector<std::string>{"B.DAT"});
-    EXPECT_EQ(files().remove("A.DAT").condition, FileCondition::NotFound);
+    EXPECT_EQ(files().remove("A.DAT").condition, Condition::NotFound);
     std::string contents = "stale";
-    EXPECT_EQ(files().read("A.DAT", contents).condition, FileCondition::NotFound);
+    EXPECT_EQ(files().read("A.DAT", contents).condition, Condition::NotFound);
     EXPECT_EQ(contents, "");
 }
 

@@ -6,50 +6,21 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace platform {
 
-FileCondition conditionOfErrno(int error) {
-    switch (error) {
-        case ENOENT:
-            return FileCondition::NotFound;
-        case ENOSPC:
-        case EDQUOT:
-            return FileCondition::DiskFull;
-        case EROFS:
-        case EACCES:
-        case EPERM:
-            return FileCondition::AccessDenied;
-        case EIO:
-        case ENOMEDIUM:
-        case EMEDIUMTYPE:
-        case ENXIO:
-        case ENODEV:
-        case ESTALE:
-        case ETIMEDOUT:
-            return FileCondition::NotReady;
-        default:
-            return FileCondition::Other;
-    }
-}
-
 namespace {
 
-FileStatus errnoStatus(int error, std::string_view name) {
-    return fileError(conditionOfErrno(error), name, std::strerror(error));
+Status invalidName(std::string_view name) {
+    return failure(Condition::Other, name, "not a plain file name");
 }
 
-FileStatus invalidName(std::string_view name) {
-    return fileError(FileCondition::Other, name, "not a plain file name");
-}
-
-FileStatus writeAll(int fd, std::string_view data, std::string_view name) {
+Status writeAll(int fd, std::string_view data, std::string_view name) {
     while (!data.empty()) {
         const ssize_t n = ::write(fd, data.data(), data.size());
         if (n < 0) {
             if (errno == EINTR) continue;
-            return errnoStatus(errno, name);
+            return errnoFailure(errno, name);
         }
         data.remove_prefix(static_cast<std::size_t>(n));
     }
@@ -76,25 +47,25 @@ class PosixFileWriter final : public FileWriter {
           name_(std::move(name)) {}
     ~PosixFileWriter() override { abort(); }
 
-    FileStatus write(std::string_view data) override {
+    Status write(std::string_view data) override {
         if (fd_ < 0) return closed_;
-        FileStatus status = writeAll(fd_, data, name_);
+        Status status = writeAll(fd_, data, name_);
         if (!status.ok()) fail(status);
         return status;
     }
 
-    FileStatus commit() override {
+    Status commit() override {
         if (fd_ < 0) return closed_;
-        if (::fsync(fd_) != 0) return fail(errnoStatus(errno, name_));
+        if (::fsync(fd_) != 0) return fail(errnoFailure(errno, name_));
         const int fd = fd_;
         fd_ = -1;
         // The descriptor is released even when close reports an error.
-        if (::close(fd) != 0) return discard(errnoStatus(errno, name_));
+        if (::close(fd) != 0) return discard(errnoFailure(errno, name_));
         if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-            return discard(errnoStatus(errno, name_));
+            return discard(errnoFailure(errno, name_));
         }
         syncDirectory(directory_);
-        closed_ = fileError(FileCondition::Other, name_, "already written");
+        closed_ = failure(Condition::Other, name_, "already written");
         return {};
     }
 
@@ -103,16 +74,16 @@ class PosixFileWriter final : public FileWriter {
         ::close(fd_);
         fd_ = -1;
         ::unlink(temporary_.c_str());
-        closed_ = fileError(FileCondition::Other, name_, "writing abandoned");
+        closed_ = failure(Condition::Other, name_, "writing abandoned");
     }
 
   private:
-    FileStatus fail(FileStatus status) {
+    Status fail(Status status) {
         abort();
         closed_ = status;
         return status;
     }
-    FileStatus discard(FileStatus status) {
+    Status discard(Status status) {
         ::unlink(temporary_.c_str());
         closed_ = status;
         return status;
@@ -123,7 +94,7 @@ class PosixFileWriter final : public FileWriter {
     std::string target_;
     std::string directory_;
     std::string name_;
-    FileStatus closed_;  // what write and commit report once the file is closed
+    Status closed_;  // what write and commit report once the file is closed
 };
 
 }  // namespace
@@ -137,16 +108,16 @@ std::string PosixFileSystem::pathOf(std::string_view name) const {
     return path;
 }
 
-FileStatus PosixFileSystem::list(std::string_view pattern, std::vector<std::string>& names) {
+Status PosixFileSystem::list(std::string_view pattern, std::vector<std::string>& names) {
     names.clear();
     DIR* dir = ::opendir(directory_.c_str());
-    if (dir == nullptr) return errnoStatus(errno, directory_);
-    FileStatus status;
+    if (dir == nullptr) return errnoFailure(errno, directory_);
+    Status status;
     for (;;) {
         errno = 0;
         const dirent* entry = ::readdir(dir);
         if (entry == nullptr) {
-            if (errno != 0) status = errnoStatus(errno, directory_);
+            if (errno != 0) status = errnoFailure(errno, directory_);
             break;
         }
         if (!isPlainFileName(entry->d_name) || !matchesPattern(pattern, entry->d_name)) continue;
@@ -161,19 +132,19 @@ FileStatus PosixFileSystem::list(std::string_view pattern, std::vector<std::stri
     return status;
 }
 
-FileStatus PosixFileSystem::read(std::string_view name, std::string& contents) {
+Status PosixFileSystem::read(std::string_view name, std::string& contents) {
     contents.clear();
     if (!isPlainFileName(name)) return invalidName(name);
     // Non-blocking, so that a FIFO or a device of that name cannot stall the
     // program; only regular files are read.
     const int fd = ::open(pathOf(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return errnoStatus(errno, name);
-    FileStatus status;
+    if (fd < 0) return errnoFailure(errno, name);
+    Status status;
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        status = errnoStatus(errno, name);
+        status = errnoFailure(errno, name);
     } else if (!S_ISREG(st.st_mode)) {
-        status = fileError(FileCondition::Other, name, "not a regular file");
+        status = failure(Condition::Other, name, "not a regular file");
     } else {
         contents.resize(maxReadSize);
         std::size_t got = 0;
@@ -181,7 +152,7 @@ FileStatus PosixFileSystem::read(std::string_view name, std::string& contents) {
             const ssize_t n = ::read(fd, contents.data() + got, maxReadSize - got);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
-                status = errnoStatus(errno, name);
+                status = errnoFailure(errno, name);
                 break;
             }
             if (n == 0) break;
@@ -193,7 +164,7 @@ FileStatus PosixFileSystem::read(std::string_view name, std::string& contents) {
     return status;
 }
 
-FileStatus PosixFileSystem::create(std::string_view name, std::unique_ptr<FileWriter>& writer) {
+Status PosixFileSystem::create(std::string_view name, std::unique_ptr<FileWriter>& writer) {
     if (!isPlainFileName(name)) return invalidName(name);
     const std::string target = pathOf(name);
 
@@ -203,14 +174,14 @@ FileStatus PosixFileSystem::create(std::string_view name, std::unique_ptr<FileWr
     bool replacing = false;
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return errnoStatus(EISDIR, name);
+        if (S_ISDIR(st.st_mode)) return errnoFailure(EISDIR, name);
         if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-            return errnoStatus(errno, name);
+            return errnoFailure(errno, name);
         }
         mode = st.st_mode & 07777;
         replacing = true;
     } else if (errno != ENOENT) {
-        return errnoStatus(errno, name);
+        return errnoFailure(errno, name);
     }
 
     // A hidden name that no data file pattern matches, new for this process.
@@ -220,9 +191,9 @@ FileStatus PosixFileSystem::create(std::string_view name, std::unique_ptr<FileWr
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = prefix + std::to_string(temporaryCount_++) + ".tmp";
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd < 0 && errno != EEXIST) return errnoStatus(errno, name);
+        if (fd < 0 && errno != EEXIST) return errnoFailure(errno, name);
     }
-    if (fd < 0) return errnoStatus(EEXIST, name);
+    if (fd < 0) return errnoFailure(EEXIST, name);
     if (replacing) ::fchmod(fd, mode);  // the umask may have narrowed it
 
     writer =
@@ -230,16 +201,16 @@ FileStatus PosixFileSystem::create(std::string_view name, std::unique_ptr<FileWr
     return {};
 }
 
-FileStatus PosixFileSystem::remove(std::string_view name) {
+Status PosixFileSystem::remove(std::string_view name) {
     if (!isPlainFileName(name)) return invalidName(name);
-    if (::unlink(pathOf(name).c_str()) != 0) return errnoStatus(errno, name);
+    if (::unlink(pathOf(name).c_str()) != 0) return errnoFailure(errno, name);
     return {};
 }
 
-FileStatus PosixFileSystem::probe(std::string_view name) {
+Status PosixFileSystem::probe(std::string_view name) {
     if (!isPlainFileName(name)) return invalidName(name);
     const int fd = ::open(pathOf(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return errnoStatus(errno, name);
+    if (fd < 0) return errnoFailure(errno, name);
     ::close(fd);
     return {};
 }

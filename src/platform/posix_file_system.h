@@ -12,11 +12,11 @@ class PosixFileSystem final : public FileSystem {
   public:
     explicit PosixFileSystem(std::string directory = ".");
 
-    FileStatus list(std::string_view pattern, std::vector<std::string>& names) override;
-    FileStatus read(std::string_view name, std::string& contents) override;
-    FileStatus create(std::string_view name, std::unique_ptr<FileWriter>& writer) override;
-    FileStatus remove(std::string_view name) override;
-    FileStatus probe(std::string_view name) override;
+    Status list(std::string_view pattern, std::vector<std::string>& names) override;
+    Status read(std::string_view name, std::string& contents) override;
+    Status create(std::string_view name, std::unique_ptr<FileWriter>& writer) override;
+    Status remove(std::string_view name) override;
+    Status probe(std::string_view name) override;
 
   private:
     std::string pathOf(std::string_view name) const;
@@ -24,8 +24,5 @@ class PosixFileSystem final : public FileSystem {
     std::string directory_;
     unsigned temporaryCount_ = 0;  // makes each temporary file name new
 };
-
-// The class of an errno value.
-FileCondition conditionOfErrno(int error);
 
 }  // namespace platform

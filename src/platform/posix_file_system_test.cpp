@@ -7,8 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 #include "kit/test_directory.h"
 
@@ -32,25 +30,6 @@ class PosixFileSystemTest : public testing::Test {
     PosixFileSystem files_{dir_.path().string()};
 };
 
-TEST_F(PosixFileSystemTest, ErrnoClasses) {
-    struct Case {
-        int error;
-        FileCondition condition;
-    };
-    const Case cases[] = {
-        {ENOENT, FileCondition::NotFound},     {ENOSPC, FileCondition::DiskFull},
-        {EDQUOT, FileCondition::DiskFull},     {EROFS, FileCondition::AccessDenied},
-        {EACCES, FileCondition::AccessDenied}, {EPERM, FileCondition::AccessDenied},
-        {EIO, FileCondition::NotReady},        {ENOMEDIUM, FileCondition::NotReady},
-        {ENXIO, FileCondition::NotReady},      {ENODEV, FileCondition::NotReady},
-        {EISDIR, FileCondition::Other},        {EFBIG, FileCondition::Other},
-        {ENAMETOOLONG, FileCondition::Other},  {EEXIST, FileCondition::Other},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(conditionOfErrno(c.error), c.condition) << std::strerror(c.error);
-    }
-}
-
 TEST_F(PosixFileSystemTest, ListsNoDirectories) {
     fs::create_directory(dir_ / "SUB.DAT");
     fs::create_directory_symlink("SUB.DAT", dir_ / "LINK.DAT");
@@ -65,9 +44,9 @@ TEST_F(PosixFileSystemTest, ListsNoDirectories) {
 TEST_F(PosixFileSystemTest, ListingAMissingDirectoryIsNotFound) {
     PosixFileSystem missing{(dir_ / "gone").string()};
     std::vector<std::string> names;
-    const FileStatus status = missing.list("*.dat", names);
-    EXPECT_EQ(status.condition, FileCondition::NotFound);
-    EXPECT_NE(status.message.find("gone"), std::string::npos) << status.message;
+    const Status status = missing.list("*.dat", names);
+    EXPECT_EQ(status.condition, Condition::NotFound);
+    EXPECT_NE(status.subject.find("gone"), std::string::npos) << status.subject;
     EXPECT_TRUE(names.empty());
 }
 
@@ -76,13 +55,13 @@ TEST_F(PosixFileSystemTest, ReadRefusesWhatIsNotARegularFileWithoutBlocking) {
     fs::create_directory(dir_ / "SUB.DAT");
     for (const char* name : {"PIPE.DAT", "SUB.DAT"}) {
         std::string contents;
-        const FileStatus status = files_.read(name, contents);
-        EXPECT_EQ(status.condition, FileCondition::Other) << name;
+        const Status status = files_.read(name, contents);
+        EXPECT_EQ(status.condition, Condition::Other) << name;
         EXPECT_EQ(contents, "");
     }
     // Saving over a directory is refused before anything is written.
     std::unique_ptr<FileWriter> writer;
-    EXPECT_EQ(files_.create("SUB.DAT", writer).condition, FileCondition::Other);
+    EXPECT_EQ(files_.create("SUB.DAT", writer).condition, Condition::Other);
     EXPECT_FALSE(writer);
     EXPECT_TRUE(fs::is_directory(dir_ / "SUB.DAT"));
 }
@@ -129,17 +108,17 @@ TEST_F(PosixFileSystemTest, FailedWriteKeepsTheOlderFileAndLeavesNoPartialFile) 
     dir_.write("OLD.DAT", "old contents");
     std::unique_ptr<FileWriter> writer;
     ASSERT_TRUE(files_.create("OLD.DAT", writer).ok());
-    FileStatus failed;
+    Status failed;
     {
         FileSizeLimit limit{16};
         ASSERT_TRUE(writer->write("ZORVINA\r\n").ok());
         failed = writer->write(std::string(100, 'x'));
     }
-    EXPECT_EQ(failed.condition, FileCondition::Other);
-    EXPECT_NE(failed.message.find("OLD.DAT"), std::string::npos) << failed.message;
+    EXPECT_EQ(failed.condition, Condition::Other);
+    EXPECT_EQ(failed.subject, "OLD.DAT");
     EXPECT_EQ(dir_.entries(), std::vector<std::string>{"OLD.DAT"}) << "no temporary file is left";
-    EXPECT_EQ(writer->write("more").condition, FileCondition::Other);
-    EXPECT_EQ(writer->commit().condition, FileCondition::Other) << "a failed file is never put";
+    EXPECT_EQ(writer->write("more").condition, Condition::Other);
+    EXPECT_EQ(writer->commit().condition, Condition::Other) << "a failed file is never put";
     EXPECT_EQ(dir_.contents("OLD.DAT"), "old contents");
 }
 
@@ -160,15 +139,15 @@ TEST_F(PosixFileSystemTest, WriteProtectionIsAccessDenied) {
     dir_.write("LOCKED.DAT", "locked");
     ASSERT_EQ(::chmod((dir_ / "LOCKED.DAT").c_str(), 0444), 0);
     std::unique_ptr<FileWriter> writer;
-    EXPECT_EQ(files_.create("LOCKED.DAT", writer).condition, FileCondition::AccessDenied)
+    EXPECT_EQ(files_.create("LOCKED.DAT", writer).condition, Condition::AccessDenied)
         << "a read-only file is not replaced";
     EXPECT_FALSE(writer);
 
     dir_.write("OLD.DAT", "old");
     ASSERT_EQ(::chmod(dir_.path().c_str(), 0555), 0);
-    EXPECT_EQ(files_.create("NEW.DAT", writer).condition, FileCondition::AccessDenied);
-    EXPECT_EQ(files_.create("OLD.DAT", writer).condition, FileCondition::AccessDenied);
-    EXPECT_EQ(files_.remove("OLD.DAT").condition, FileCondition::AccessDenied);
+    EXPECT_EQ(files_.create("NEW.DAT", writer).condition, Condition::AccessDenied);
+    EXPECT_EQ(files_.create("OLD.DAT", writer).condition, Condition::AccessDenied);
+    EXPECT_EQ(files_.remove("OLD.DAT").condition, Condition::AccessDenied);
     EXPECT_EQ(dir_.contents("OLD.DAT"), "old");
     EXPECT_EQ(dir_.contents("LOCKED.DAT"), "locked");
 }
@@ -178,8 +157,8 @@ TEST_F(PosixFileSystemTest, UnreadableFileIsAccessDenied) {
     dir_.write("SECRET.DAT", "secret");
     ASSERT_EQ(::chmod((dir_ / "SECRET.DAT").c_str(), 0200), 0);
     std::string contents;
-    EXPECT_EQ(files_.read("SECRET.DAT", contents).condition, FileCondition::AccessDenied);
-    EXPECT_EQ(files_.probe("SECRET.DAT").condition, FileCondition::AccessDenied);
+    EXPECT_EQ(files_.read("SECRET.DAT", contents).condition, Condition::AccessDenied);
+    EXPECT_EQ(files_.probe("SECRET.DAT").condition, Condition::AccessDenied);
 }
 
 }  // namespace

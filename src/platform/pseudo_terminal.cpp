@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "platform/fd_port.h"
 
@@ -35,27 +34,28 @@ class PseudoTerminalMaster final : public FdPort<PseudoTerminal> {
 
 }  // namespace
 
-std::unique_ptr<PseudoTerminal> openPseudoTerminal(Clock& clock, std::string& error) {
+Status openPseudoTerminal(Clock& clock, std::unique_ptr<PseudoTerminal>& terminal) {
     const int fd = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0 || grantpt(fd) != 0 || unlockpt(fd) != 0) {
-        error = std::string("Cannot create a pseudo-terminal: ") + std::strerror(errno);
+        const Status status = errnoFailure(errno, "/dev/ptmx", "Cannot create a pseudo-terminal");
         if (fd >= 0) ::close(fd);
-        return nullptr;
+        return status;
     }
     std::string slave = ptsname(fd);
     // Raw mode on the other side; the setting stays after this descriptor closes.
     const int s = ::open(slave.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     termios t{};
     if (s < 0 || tcgetattr(s, &t) != 0) {
-        error = "Cannot set up " + slave + ": " + std::strerror(errno);
+        const Status status = errnoFailure(errno, slave, "Cannot set up " + slave);
         if (s >= 0) ::close(s);
         ::close(fd);
-        return nullptr;
+        return status;
     }
     cfmakeraw(&t);
     tcsetattr(s, TCSANOW, &t);
     ::close(s);
-    return std::make_unique<PseudoTerminalMaster>(fd, std::move(slave), clock);
+    terminal = std::make_unique<PseudoTerminalMaster>(fd, std::move(slave), clock);
+    return {};
 }
 
 }  // namespace platform

@@ -19,8 +19,8 @@ class PseudoTerminal : public SerialPort {
 };
 
 // Opens a new pair with the other side in raw mode, so that nothing written
-// before a program sets it up is echoed or translated. nullptr on failure,
-// with the reason in error.
-std::unique_ptr<PseudoTerminal> openPseudoTerminal(Clock& clock, std::string& error);
+// before a program sets it up is echoed or translated. `terminal` is set only
+// when the status is ok.
+Status openPseudoTerminal(Clock& clock, std::unique_ptr<PseudoTerminal>& terminal);
 
 }  // namespace platform

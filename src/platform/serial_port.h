@@ -9,26 +9,29 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/status.h"
 
 namespace platform {
 
 enum class ReadStatus {
     Received,  // byte holds the next received byte
     TimedOut,  // nothing arrived before the deadline
-    Failed,    // the device failed; error() says why
+    Failed,    // the device failed; failure says why
 };
 
 struct ReadResult {
     ReadStatus status = ReadStatus::TimedOut;
     uint8_t byte = 0;
+    Status failure;  // when Failed: why, in words for the user that name the device
 };
 
 // One open port. Closing is destroying it; DTR stays as it was set.
 class SerialPort {
   public:
     virtual ~SerialPort() = default;
-    // Hands one byte to the device. False when the device failed.
-    virtual bool writeByte(uint8_t byte) = 0;
+    // Hands one byte to the device. A failure's reason is in words for the
+    // user and names the device.
+    virtual Status writeByte(uint8_t byte) = 0;
     // The next received byte, waiting at most until deadline on the clock the
     // port was opened with; at once when a byte is already waiting.
     virtual ReadResult readByte(Nanoseconds deadline) = 0;
@@ -36,9 +39,6 @@ class SerialPort {
     virtual void discardInput() = 0;
     // Whether the device is a pseudo-terminal (no parity, no modem lines).
     virtual bool isPseudoTerminal() const = 0;
-    // Why the last failed operation failed, in words for the user, naming the
-    // device.
-    virtual const std::string& error() const = 0;
 };
 
 class SerialPorts {
@@ -47,8 +47,9 @@ class SerialPorts {
     // Whether a port is really there at device. Never opens it.
     virtual bool present(const std::string& device) = 0;
     // Opens device with the radio's line settings and discards anything
-    // pending on it. nullptr on failure, with the reason in error.
-    virtual std::unique_ptr<SerialPort> open(const std::string& device, std::string& error) = 0;
+    // pending on it; `port` is set only when the status is ok. A failure's
+    // reason is in words for the user and names the device.
+    virtual Status open(const std::string& device, std::unique_ptr<SerialPort>& port) = 0;
 };
 
 }  // namespace platform

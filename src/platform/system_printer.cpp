@@ -1,8 +1,16 @@
 #include "platform/system_printer.h"
 
 namespace platform {
+namespace {
 
-bool SystemPrinter::startJob(const std::string& destination) {
+// Before the first job there is no printer to answer.
+Status noJob() {
+    return printerFault(Condition::TimedOut, "");
+}
+
+}  // namespace
+
+Status SystemPrinter::startJob(const std::string& destination) {
     // Queue names never contain a slash; paths and file: destinations do, or
     // start with the prefix.
     const bool isFile =
@@ -11,16 +19,12 @@ bool SystemPrinter::startJob(const std::string& destination) {
     return current_->startJob(destination);
 }
 
-bool SystemPrinter::writeLine(std::string_view line) {
-    return current_ && current_->writeLine(line);
+Status SystemPrinter::writeLine(std::string_view line) {
+    return current_ ? current_->writeLine(line) : noJob();
 }
 
-bool SystemPrinter::finishJob() {
-    return current_ && current_->finishJob();
-}
-
-PrinterStatus SystemPrinter::status() {
-    return current_ ? current_->status() : PrinterStatus::TimeOut;
+Status SystemPrinter::finishJob() {
+    return current_ ? current_->finishJob() : noJob();
 }
 
 }  // namespace platform

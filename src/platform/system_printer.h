@@ -12,10 +12,9 @@ class SystemPrinter final : public Printer {
     explicit SystemPrinter(std::chrono::milliseconds patience = defaultPrinterPatience)
         : queue_(patience), device_(patience) {}
 
-    bool startJob(const std::string& destination) override;
-    bool writeLine(std::string_view line) override;
-    bool finishJob() override;
-    PrinterStatus status() override;
+    Status startJob(const std::string& destination) override;
+    Status writeLine(std::string_view line) override;
+    Status finishJob() override;
 
   private:
     CupsPrinter queue_;

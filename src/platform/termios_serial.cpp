@@ -10,7 +10,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/fd_port.h"
 
@@ -67,17 +66,18 @@ bool setModemLines(int fd, bool pty) {
 
 }  // namespace
 
-std::string serialOpenError(const std::string& device, int err) {
+Status serialOpenFailure(const std::string& device, int err) {
     if (err == EACCES || err == EPERM) {
         struct stat st {};
         const group* g = ::stat(device.c_str(), &st) == 0 ? getgrgid(st.st_gid) : nullptr;
         const std::string groupName = g != nullptr ? g->gr_name : "dialout";
-        return "No permission to use " + device + ". It belongs to the group " + groupName +
-               "; add your user to that group (sudo usermod -aG " + groupName +
-               " $USER) and log in again.";
+        return failure(conditionOfErrno(err), device,
+                       "No permission to use " + device + ". It belongs to the group " + groupName +
+                           "; add your user to that group (sudo usermod -aG " + groupName +
+                           " $USER) and log in again.");
     }
-    if (err == ENOENT) return device + " does not exist";
-    return "Cannot open " + device + ": " + std::strerror(err);
+    if (err == ENOENT) return failure(Condition::NotFound, device, device + " does not exist");
+    return errnoFailure(err, device, "Cannot open " + device);
 }
 
 TermiosSerialPorts::TermiosSerialPorts(Clock& clock, std::string sysfsRoot)
@@ -101,19 +101,14 @@ bool TermiosSerialPorts::present(const std::string& device) {
     return ::stat(device.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
 }
 
-std::unique_ptr<SerialPort> TermiosSerialPorts::open(const std::string& device,
-                                                     std::string& error) {
+Status TermiosSerialPorts::open(const std::string& device, std::unique_ptr<SerialPort>& port) {
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        error = serialOpenError(device, errno);
-        return nullptr;
-    }
+    if (fd < 0) return serialOpenFailure(device, errno);
     struct stat st {};
     termios t{};
     if (fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode) || tcgetattr(fd, &t) != 0) {
-        error = device + " is not a serial port";
         ::close(fd);
-        return nullptr;
+        return failure(Condition::Other, device, device + " is not a serial port");
     }
     const bool pty = isPseudoTerminalDevice(st.st_rdev, sysfsRoot_);
     makeRadioLineSettings(t);
@@ -126,17 +121,19 @@ std::unique_ptr<SerialPort> TermiosSerialPorts::open(const std::string& device,
     }
     termios kept{};
     if (!set || tcgetattr(fd, &kept) != 0 || !settingsTook(kept, pty)) {
-        error = device + " does not take 9600 baud, 8 data bits, even parity, 2 stop bits";
         ::close(fd);
-        return nullptr;
+        return failure(Condition::Other, device,
+                       device + " does not take 9600 baud, 8 data bits, even parity, 2 stop bits");
     }
     if (!setModemLines(fd, pty)) {
-        error = "Cannot set the modem lines of " + device + ": " + std::strerror(errno);
+        const Status status =
+            errnoFailure(errno, device, "Cannot set the modem lines of " + device);
         ::close(fd);
-        return nullptr;
+        return status;
     }
     tcflush(fd, TCIOFLUSH);
-    return std::make_unique<FdPort<SerialPort>>(fd, device, pty, clock_);
+    port = std::make_unique<FdPort<SerialPort>>(fd, device, pty, clock_);
+    return {};
 }
 
 }  // namespace platform

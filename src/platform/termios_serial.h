@@ -17,15 +17,15 @@ class TermiosSerialPorts final : public SerialPorts {
     // creates those devices whether or not a UART is fitted). For any other
     // path: it exists and is a character device.
     bool present(const std::string& device) override;
-    std::unique_ptr<SerialPort> open(const std::string& device, std::string& error) override;
+    Status open(const std::string& device, std::unique_ptr<SerialPort>& port) override;
 
   private:
     Clock& clock_;
     std::string sysfsRoot_;
 };
 
-// The message for a device that could not be opened (errno err): a lack of
+// The failure of a device that could not be opened (errno err): a lack of
 // permission names the device's group, which the user must belong to.
-std::string serialOpenError(const std::string& device, int err);
+Status serialOpenFailure(const std::string& device, int err);
 
 }  // namespace platform

@@ -25,9 +25,8 @@ class TermiosSerialTest : public ::testing::Test {
               ("zorvin_serial_" + std::to_string(getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
-        std::string error;
-        pty = openPseudoTerminal(clock, error);
-        ASSERT_NE(pty, nullptr) << error;
+        const Status status = openPseudoTerminal(clock, pty);
+        ASSERT_NE(pty, nullptr) << status.reason;
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -66,12 +65,12 @@ TEST_F(TermiosSerialTest, DetectsPortsWithoutOpeningThem) {
 
 TEST_F(TermiosSerialTest, OpensAPseudoTerminalWithTheRadioLineSettings) {
     TermiosSerialPorts ports(clock);
-    std::string error;
-    auto port = ports.open(pty->slavePath(), error);
-    ASSERT_NE(port, nullptr) << error;
+    std::unique_ptr<SerialPort> port;
+    Status status = ports.open(pty->slavePath(), port);
+    ASSERT_NE(port, nullptr) << status.reason;
     port.reset();
-    port = ports.open(pty->slavePath(), error);  // set up once already: no parity to drop now
-    ASSERT_NE(port, nullptr) << error;
+    status = ports.open(pty->slavePath(), port);  // set up once already: no parity to drop now
+    ASSERT_NE(port, nullptr) << status.reason;
     EXPECT_TRUE(port->isPseudoTerminal());
     EXPECT_TRUE(pty->slaveOpen());
 
@@ -93,17 +92,17 @@ TEST_F(TermiosSerialTest, OpensAPseudoTerminalWithTheRadioLineSettings) {
 
 TEST_F(TermiosSerialTest, CarriesBytesUnchangedBothWaysAndTimesOut) {
     TermiosSerialPorts ports(clock);
-    std::string error;
-    auto port = ports.open(pty->slavePath(), error);
-    ASSERT_NE(port, nullptr) << error;
+    std::unique_ptr<SerialPort> port;
+    const Status status = ports.open(pty->slavePath(), port);
+    ASSERT_NE(port, nullptr) << status.reason;
     const auto soon = [&] { return clock.now() + std::chrono::milliseconds(500); };
 
     for (uint8_t b : {0x10, 0x0D, 0x0A, 0x03, 0x11, 0xFF, 0x00}) {
-        ASSERT_TRUE(port->writeByte(b));
+        ASSERT_TRUE(port->writeByte(b).ok());
         const ReadResult atRadio = pty->readByte(soon());
         ASSERT_EQ(atRadio.status, ReadStatus::Received);
         EXPECT_EQ(atRadio.byte, b);
-        ASSERT_TRUE(pty->writeByte(b));
+        ASSERT_TRUE(pty->writeByte(b).ok());
         const ReadResult atProgram = port->readByte(soon());
         ASSERT_EQ(atProgram.status, ReadStatus::Received);
         EXPECT_EQ(atProgram.byte, b);
@@ -115,15 +114,17 @@ TEST_F(TermiosSerialTest, CarriesBytesUnchangedBothWaysAndTimesOut) {
 
 TEST_F(TermiosSerialTest, AClosedOtherEndIsAFailureNotATimeOut) {
     TermiosSerialPorts ports(clock);
-    std::string error;
     const std::string slave = pty->slavePath();
-    auto port = ports.open(slave, error);
-    ASSERT_NE(port, nullptr) << error;
+    std::unique_ptr<SerialPort> port;
+    const Status status = ports.open(slave, port);
+    ASSERT_NE(port, nullptr) << status.reason;
     pty.reset();
-    EXPECT_EQ(port->readByte(clock.now() + std::chrono::seconds(5)).status, ReadStatus::Failed);
-    EXPECT_NE(port->error().find(slave), std::string::npos) << port->error();
-    EXPECT_FALSE(port->writeByte(0x10));
-    EXPECT_NE(port->error().find(slave), std::string::npos) << port->error();
+    const ReadResult read = port->readByte(clock.now() + std::chrono::seconds(5));
+    EXPECT_EQ(read.status, ReadStatus::Failed);
+    EXPECT_NE(read.failure.reason.find(slave), std::string::npos) << read.failure.reason;
+    const Status written = port->writeByte(0x10);
+    EXPECT_FALSE(written.ok());
+    EXPECT_NE(written.reason.find(slave), std::string::npos) << written.reason;
 }
 
 TEST_F(TermiosSerialTest, RefusesWhatIsNotASerialPort) {
@@ -138,9 +139,10 @@ TEST_F(TermiosSerialTest, RefusesWhatIsNotASerialPort) {
         {(dir / "missing").string(), "does not exist"},
     };
     for (const auto& c : cases) {
-        std::string error;
-        EXPECT_EQ(ports.open(c.device, error), nullptr) << c.device;
-        EXPECT_NE(error.find(c.device + " " + c.says), std::string::npos) << error;
+        std::unique_ptr<SerialPort> port;
+        const Status status = ports.open(c.device, port);
+        EXPECT_EQ(port, nullptr) << c.device;
+        EXPECT_NE(status.reason.find(c.device + " " + c.says), std::string::npos) << status.reason;
     }
 }
 
@@ -152,7 +154,7 @@ TEST_F(TermiosSerialTest, APermissionFailureNamesTheDevicesGroup) {
     if (chown(dev.c_str(), static_cast<uid_t>(-1), g->gr_gid) != 0) {
         GTEST_SKIP() << "cannot give a file to the dialout group here";
     }
-    const std::string message = serialOpenError(dev.string(), EACCES);
+    const std::string message = serialOpenFailure(dev.string(), EACCES).reason;
     EXPECT_NE(message.find("No permission to use " + dev.string()), std::string::npos) << message;
     EXPECT_NE(message.find("group dialout"), std::string::npos) << message;
 }

@@ -6,12 +6,12 @@ namespace testkit {
 
 namespace {
 
-platform::FileStatus invalidName(std::string_view name) {
-    return platform::fileError(platform::FileCondition::Other, name, "not a plain file name");
+platform::Status invalidName(std::string_view name) {
+    return platform::failure(platform::Condition::Other, name, "not a plain file name");
 }
 
-platform::FileStatus notFound(std::string_view name) {
-    return platform::fileError(platform::FileCondition::NotFound, name, "no such file");
+platform::Status notFound(std::string_view name) {
+    return platform::failure(platform::Condition::NotFound, name, "no such file");
 }
 
 // Collects the data in memory; the commit stores them as the file.
@@ -20,30 +20,29 @@ class FakeFileWriter final : public platform::FileWriter {
     FakeFileWriter(FakeFileSystem& files, std::string name)
         : files_(files), name_(std::move(name)) {}
 
-    platform::FileStatus write(std::string_view data) override {
+    platform::Status write(std::string_view data) override {
         if (!open_) return closed_;
-        platform::FileStatus status = files_.takeFault(FileOperation::Write, name_);
+        platform::Status status = files_.takeFault(FileOperation::Write, name_);
         if (!status.ok()) return close(status);
         data_ += data;
         return {};
     }
 
-    platform::FileStatus commit() override {
+    platform::Status commit() override {
         if (!open_) return closed_;
-        platform::FileStatus status = files_.takeFault(FileOperation::Commit, name_);
+        platform::Status status = files_.takeFault(FileOperation::Commit, name_);
         if (!status.ok()) return close(status);
         files_.put(name_, std::move(data_));
-        close(platform::fileError(platform::FileCondition::Other, name_, "already written"));
+        close(platform::failure(platform::Condition::Other, name_, "already written"));
         return {};
     }
 
     void abort() override {
-        if (open_)
-            close(platform::fileError(platform::FileCondition::Other, name_, "writing abandoned"));
+        if (open_) close(platform::failure(platform::Condition::Other, name_, "writing abandoned"));
     }
 
   private:
-    platform::FileStatus close(platform::FileStatus status) {
+    platform::Status close(platform::Status status) {
         open_ = false;
         data_.clear();
         closed_ = status;
@@ -54,7 +53,7 @@ class FakeFileWriter final : public platform::FileWriter {
     std::string name_;
     std::string data_;
     bool open_ = true;
-    platform::FileStatus closed_;
+    platform::Status closed_;
 };
 
 }  // namespace
@@ -76,12 +75,11 @@ const FakeFileSystem::File* FakeFileSystem::find(std::string_view name) const {
     return nullptr;
 }
 
-void FakeFileSystem::failNext(FileOperation operation, platform::FileCondition condition,
-                              int after) {
+void FakeFileSystem::failNext(FileOperation operation, platform::Condition condition, int after) {
     faults_[static_cast<std::size_t>(operation)] = {true, condition, after};
 }
 
-platform::FileStatus FakeFileSystem::takeFault(FileOperation operation, std::string_view name) {
+platform::Status FakeFileSystem::takeFault(FileOperation operation, std::string_view name) {
     Fault& fault = faults_[static_cast<std::size_t>(operation)];
     if (!fault.pending) return {};
     if (fault.after > 0) {
@@ -89,13 +87,12 @@ platform::FileStatus FakeFileSystem::takeFault(FileOperation operation, std::str
         return {};
     }
     fault.pending = false;
-    return platform::fileError(fault.condition, name, "injected failure");
+    return platform::failure(fault.condition, name, "injected failure");
 }
 
-platform::FileStatus FakeFileSystem::list(std::string_view pattern,
-                                          std::vector<std::string>& names) {
+platform::Status FakeFileSystem::list(std::string_view pattern, std::vector<std::string>& names) {
     names.clear();
-    platform::FileStatus status = takeFault(FileOperation::List, ".");
+    platform::Status status = takeFault(FileOperation::List, ".");
     if (!status.ok()) return status;
     for (const File& file : files_) {
         if (platform::matchesPattern(pattern, file.name)) names.push_back(file.name);
@@ -103,10 +100,10 @@ platform::FileStatus FakeFileSystem::list(std::string_view pattern,
     return {};
 }
 
-platform::FileStatus FakeFileSystem::read(std::string_view name, std::string& contents) {
+platform::Status FakeFileSystem::read(std::string_view name, std::string& contents) {
     contents.clear();
     if (!platform::isPlainFileName(name)) return invalidName(name);
-    platform::FileStatus status = takeFault(FileOperation::Read, name);
+    platform::Status status = takeFault(FileOperation::Read, name);
     if (!status.ok()) return status;
     const File* file = find(name);
     if (file == nullptr) return notFound(name);
@@ -114,18 +111,18 @@ platform::FileStatus FakeFileSystem::read(std::string_view name, std::string& co
     return {};
 }
 
-platform::FileStatus FakeFileSystem::create(std::string_view name,
-                                            std::unique_ptr<platform::FileWriter>& writer) {
+platform::Status FakeFileSystem::create(std::string_view name,
+                                        std::unique_ptr<platform::FileWriter>& writer) {
     if (!platform::isPlainFileName(name)) return invalidName(name);
-    platform::FileStatus status = takeFault(FileOperation::Create, name);
+    platform::Status status = takeFault(FileOperation::Create, name);
     if (!status.ok()) return status;
     writer = std::make_unique<FakeFileWriter>(*this, std::string{name});
     return {};
 }
 
-platform::FileStatus FakeFileSystem::remove(std::string_view name) {
+platform::Status FakeFileSystem::remove(std::string_view name) {
     if (!platform::isPlainFileName(name)) return invalidName(name);
-    platform::FileStatus status = takeFault(FileOperation::Remove, name);
+    platform::Status status = takeFault(FileOperation::Remove, name);
     if (!status.ok()) return status;
     const auto it = std::find_if(files_.begin(), files_.end(),
                                  [&](const File& file) { return file.name == name; });
@@ -134,11 +131,11 @@ platform::FileStatus FakeFileSystem::remove(std::string_view name) {
     return {};
 }
 
-platform::FileStatus FakeFileSystem::probe(std::string_view name) {
+platform::Status FakeFileSystem::probe(std::string_view name) {
     if (!platform::isPlainFileName(name)) return invalidName(name);
-    platform::FileStatus status = takeFault(FileOperation::Probe, name);
+    platform::Status status = takeFault(FileOperation::Probe, name);
     if (!status.ok()) return status;
-    return find(name) != nullptr ? platform::FileStatus{} : notFound(name);
+    return find(name) != nullptr ? platform::Status{} : notFound(name);
 }
 
 }  // namespace testkit

@@ -31,23 +31,23 @@ class FakeFileSystem final : public platform::FileSystem {
     // The call of `operation` that follows `after` successful calls of it
     // fails with `condition`; later calls succeed again. A new fault for the
     // same operation replaces one still pending.
-    void failNext(FileOperation operation, platform::FileCondition condition, int after = 0);
+    void failNext(FileOperation operation, platform::Condition condition, int after = 0);
 
-    platform::FileStatus list(std::string_view pattern, std::vector<std::string>& names) override;
-    platform::FileStatus read(std::string_view name, std::string& contents) override;
-    platform::FileStatus create(std::string_view name,
-                                std::unique_ptr<platform::FileWriter>& writer) override;
-    platform::FileStatus remove(std::string_view name) override;
-    platform::FileStatus probe(std::string_view name) override;
+    platform::Status list(std::string_view pattern, std::vector<std::string>& names) override;
+    platform::Status read(std::string_view name, std::string& contents) override;
+    platform::Status create(std::string_view name,
+                            std::unique_ptr<platform::FileWriter>& writer) override;
+    platform::Status remove(std::string_view name) override;
+    platform::Status probe(std::string_view name) override;
 
     // The injected failure due now for `operation` on `name`, if any (ok
     // otherwise). Counts the call.
-    platform::FileStatus takeFault(FileOperation operation, std::string_view name);
+    platform::Status takeFault(FileOperation operation, std::string_view name);
 
   private:
     struct Fault {
         bool pending = false;
-        platform::FileCondition condition = platform::FileCondition::Ok;
+        platform::Condition condition = platform::Condition::Ok;
         int after = 0;
     };
 

@@ -10,7 +10,7 @@ class FakeFileSystemTest : public testing::Test {
     void SetUp() override { files_.put("OLD.DAT", "old"); }
 
     // Each operation, called once on an existing file, with its status.
-    platform::FileStatus call(FileOperation operation) {
+    platform::Status call(FileOperation operation) {
         std::vector<std::string> names;
         std::string contents;
         std::unique_ptr<platform::FileWriter> writer;
@@ -23,18 +23,18 @@ class FakeFileSystemTest : public testing::Test {
                 return files_.create("OLD.DAT", writer);
             case FileOperation::Write:
                 if (!files_.create("OLD.DAT", writer).ok())
-                    return {platform::FileCondition::Other, ""};
+                    return {platform::Condition::Other, "", ""};
                 return writer->write("new");
             case FileOperation::Commit:
                 if (!files_.create("OLD.DAT", writer).ok())
-                    return {platform::FileCondition::Other, ""};
+                    return {platform::Condition::Other, "", ""};
                 return writer->commit();
             case FileOperation::Remove:
                 return files_.remove("OLD.DAT");
             case FileOperation::Probe:
                 return files_.probe("OLD.DAT");
         }
-        return {platform::FileCondition::Other, ""};
+        return {platform::Condition::Other, "", ""};
     }
 
     FakeFileSystem files_;
@@ -44,12 +44,12 @@ TEST_F(FakeFileSystemTest, AFaultFailsOneCallOfItsOperationOnly) {
     const FileOperation operations[] = {
         FileOperation::List,   FileOperation::Read,  FileOperation::Create, FileOperation::Write,
         FileOperation::Commit, FileOperation::Probe, FileOperation::Remove};
-    const platform::FileCondition conditions[] = {
-        platform::FileCondition::NotFound, platform::FileCondition::DiskFull,
-        platform::FileCondition::AccessDenied, platform::FileCondition::NotReady,
-        platform::FileCondition::Other};
+    const platform::Condition conditions[] = {
+        platform::Condition::NotFound, platform::Condition::DiskFull,
+        platform::Condition::AccessDenied, platform::Condition::NotReady,
+        platform::Condition::Other};
     for (FileOperation operation : operations) {
-        for (platform::FileCondition condition : conditions) {
+        for (platform::Condition condition : conditions) {
             files_.put("OLD.DAT", "old");
             files_.failNext(operation, condition);
             for (FileOperation other : operations) {
@@ -62,44 +62,44 @@ TEST_F(FakeFileSystemTest, AFaultFailsOneCallOfItsOperationOnly) {
                     EXPECT_TRUE(call(other).ok()) << static_cast<int>(other);
                 }
             }
-            const platform::FileStatus failed = call(operation);
+            const platform::Status failed = call(operation);
             EXPECT_EQ(failed.condition, condition) << static_cast<int>(operation);
-            EXPECT_FALSE(failed.message.empty());
+            EXPECT_FALSE(failed.reason.empty());
             EXPECT_TRUE(call(operation).ok()) << "the fault is used up";
         }
     }
 }
 
 TEST_F(FakeFileSystemTest, AFaultWaitsForItsTurn) {
-    files_.failNext(FileOperation::Write, platform::FileCondition::DiskFull, 2);
+    files_.failNext(FileOperation::Write, platform::Condition::DiskFull, 2);
     std::unique_ptr<platform::FileWriter> writer;
     ASSERT_TRUE(files_.create("NEW.DAT", writer).ok());
     EXPECT_TRUE(writer->write("1").ok());
     EXPECT_TRUE(writer->write("2").ok());
-    EXPECT_EQ(writer->write("3").condition, platform::FileCondition::DiskFull);
+    EXPECT_EQ(writer->write("3").condition, platform::Condition::DiskFull);
 
     // A later fault for the same operation replaces one still pending.
-    files_.failNext(FileOperation::Probe, platform::FileCondition::NotReady, 5);
-    files_.failNext(FileOperation::Probe, platform::FileCondition::AccessDenied);
-    EXPECT_EQ(files_.probe("OLD.DAT").condition, platform::FileCondition::AccessDenied);
+    files_.failNext(FileOperation::Probe, platform::Condition::NotReady, 5);
+    files_.failNext(FileOperation::Probe, platform::Condition::AccessDenied);
+    EXPECT_EQ(files_.probe("OLD.DAT").condition, platform::Condition::AccessDenied);
     for (int i = 0; i < 6; ++i) EXPECT_TRUE(files_.probe("OLD.DAT").ok());
 }
 
 TEST_F(FakeFileSystemTest, FailedWriteOrCommitKeepsTheOlderFile) {
     std::unique_ptr<platform::FileWriter> writer;
-    files_.failNext(FileOperation::Write, platform::FileCondition::DiskFull, 1);
+    files_.failNext(FileOperation::Write, platform::Condition::DiskFull, 1);
     ASSERT_TRUE(files_.create("OLD.DAT", writer).ok());
     ASSERT_TRUE(writer->write("new ").ok());
-    EXPECT_EQ(writer->write("data").condition, platform::FileCondition::DiskFull);
-    EXPECT_EQ(writer->commit().condition, platform::FileCondition::DiskFull)
+    EXPECT_EQ(writer->write("data").condition, platform::Condition::DiskFull);
+    EXPECT_EQ(writer->commit().condition, platform::Condition::DiskFull)
         << "the failure is reported again";
     EXPECT_EQ(files_.find("OLD.DAT")->contents, "old");
 
-    files_.failNext(FileOperation::Commit, platform::FileCondition::NotReady);
+    files_.failNext(FileOperation::Commit, platform::Condition::NotReady);
     ASSERT_TRUE(files_.create("OLD.DAT", writer).ok());
     ASSERT_TRUE(writer->write("new data").ok());
-    EXPECT_EQ(writer->commit().condition, platform::FileCondition::NotReady);
-    EXPECT_EQ(writer->commit().condition, platform::FileCondition::NotReady);
+    EXPECT_EQ(writer->commit().condition, platform::Condition::NotReady);
+    EXPECT_EQ(writer->commit().condition, platform::Condition::NotReady);
     EXPECT_EQ(files_.find("OLD.DAT")->contents, "old");
 }
 

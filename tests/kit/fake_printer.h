@@ -11,12 +11,12 @@ namespace testkit {
 class FakePrinter final : public platform::Printer {
   public:
     // Set by the test: the call that fails first (startJob, the write of line
-    // failFromLine and every later write, or finishJob), and what status()
-    // answers from then on. Ok makes the failure one that names no fault.
+    // failFromLine and every later write, or finishJob), and the condition of
+    // its failure. Other makes the failure one that names no fault.
     bool failStart = false;
     int failFromLine = -1;  // counted from 0 in the job, the printer test line included
     bool failFinish = false;
-    platform::PrinterStatus fault = platform::PrinterStatus::OutOfPaper;
+    platform::Condition fault = platform::Condition::OutOfPaper;
 
     // Seen by the test.
     std::string destination;
@@ -24,39 +24,31 @@ class FakePrinter final : public platform::Printer {
     int jobs = 0;
     int writes = 0;  // attempts in the last job, failed ones included
     bool finished = false;
-    int statusQueries = 0;
 
-    bool startJob(const std::string& dest) override {
+    platform::Status startJob(const std::string& dest) override {
         destination = dest;
         lines.clear();
         writes = 0;
         finished = false;
         ++jobs;
-        failed_ = failStart;
-        return !failStart;
+        return failStart ? injected() : platform::Status{};
     }
-    bool writeLine(std::string_view line) override {
+    platform::Status writeLine(std::string_view line) override {
         const int index = writes++;
         // Nothing reaches a printer whose job did not start.
-        if (failStart || (failFromLine >= 0 && index >= failFromLine)) return fail();
+        if (failStart || (failFromLine >= 0 && index >= failFromLine)) return injected();
         lines.emplace_back(line);
-        return true;
+        return {};
     }
-    bool finishJob() override {
+    platform::Status finishJob() override {
         finished = true;
-        return failFinish ? fail() : !failStart;
-    }
-    platform::PrinterStatus status() override {
-        ++statusQueries;
-        return failed_ ? fault : platform::PrinterStatus::Ok;
+        return failStart || failFinish ? injected() : platform::Status{};
     }
 
   private:
-    bool fail() {
-        failed_ = true;
-        return false;
+    platform::Status injected() const {
+        return platform::failure(fault, destination, "injected failure");
     }
-    bool failed_ = false;
 };
 
 }  // namespace testkit

@@ -15,35 +15,37 @@ void FakeSerialPort::arrive(platform::Nanoseconds first, platform::Nanoseconds g
                      [](const Arrival& a, const Arrival& b) { return a.at < b.at; });
 }
 
-bool FakeSerialPort::writeByte(uint8_t byte) {
+platform::Status FakeSerialPort::writeByte(uint8_t byte) {
     if (written_.size() >= writesBeforeFailure_) {
-        error_ = "fake port is no longer connected";
-        return false;
+        return platform::failure(platform::Condition::NotReady, "fake port",
+                                 "fake port is no longer connected");
     }
     written_.push_back({clock_.now(), byte});
-    return true;
+    return {};
 }
 
 platform::ReadResult FakeSerialPort::readByte(platform::Nanoseconds deadline) {
     if (arrivals_.empty() || arrivals_.front().at > deadline) {
         clock_.sleepUntil(deadline);
-        return {platform::ReadStatus::TimedOut};
+        return {platform::ReadStatus::TimedOut, 0, {}};
     }
     const Arrival next = arrivals_.front();
     arrivals_.pop_front();
     clock_.sleepUntil(next.at);
-    return {platform::ReadStatus::Received, next.byte};
+    return {platform::ReadStatus::Received, next.byte, {}};
 }
 
 void FakeSerialPort::discardInput() {
     while (!arrivals_.empty() && arrivals_.front().at <= clock_.now()) arrivals_.pop_front();
 }
 
-std::unique_ptr<platform::SerialPort> FakeSerialPorts::open(const std::string& device,
-                                                            std::string& error) {
+platform::Status FakeSerialPorts::open(const std::string& device,
+                                       std::unique_ptr<platform::SerialPort>& port) {
     opened.push_back(device);
-    if (!next) error = device + " cannot be opened";
-    return std::move(next);
+    if (!next)
+        return platform::failure(platform::Condition::Other, device, device + " cannot be opened");
+    port = std::move(next);
+    return {};
 }
 
 }  // namespace testkit

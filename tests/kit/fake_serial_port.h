@@ -30,11 +30,10 @@ class FakeSerialPort final : public platform::SerialPort {
     void failWritesAfter(size_t n) { writesBeforeFailure_ = n; }
     const std::vector<Written>& written() const { return written_; }
 
-    bool writeByte(uint8_t byte) override;
+    platform::Status writeByte(uint8_t byte) override;
     platform::ReadResult readByte(platform::Nanoseconds deadline) override;
     void discardInput() override;
     bool isPseudoTerminal() const override { return false; }
-    const std::string& error() const override { return error_; }
 
   private:
     struct Arrival {
@@ -46,7 +45,6 @@ class FakeSerialPort final : public platform::SerialPort {
     std::deque<Arrival> arrivals_;
     std::vector<Written> written_;
     size_t writesBeforeFailure_ = SIZE_MAX;
-    std::string error_;
 };
 
 // Ports by device path: the present ones are listed, and open hands out the
@@ -58,8 +56,8 @@ class FakeSerialPorts final : public platform::SerialPorts {
     std::vector<std::string> opened;  // the devices open was asked for, in order
 
     bool present(const std::string& device) override { return presentDevices.contains(device); }
-    std::unique_ptr<platform::SerialPort> open(const std::string& device,
-                                               std::string& error) override;
+    platform::Status open(const std::string& device,
+                          std::unique_ptr<platform::SerialPort>& port) override;
 };
 
 }  // namespace testkit

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "link/simulated_radio.h"
@@ -87,10 +88,9 @@ int main(int argc, char** argv) {
     }
 
     platform::MonotonicClock clock;
-    std::string error;
-    auto line = platform::openPseudoTerminal(clock, error);
-    if (!line) {
-        std::cerr << "zorvin-radio-sim: " << error << "\n";
+    std::unique_ptr<platform::PseudoTerminal> line;
+    if (const platform::Status status = platform::openPseudoTerminal(clock, line); !status.ok()) {
+        std::cerr << "zorvin-radio-sim: " << status.reason << "\n";
         return 1;
     }
     radiolink::SimulatedRadio radio(loadMemory(memoryFile));

@@ -48,11 +48,11 @@ int16_t readDisplaySetting(platform::FileSystem& files, radio::SessionState& ses
     return value;
 }
 
-platform::FileStatus writeDisplaySetting(platform::FileSystem& files, bool colour) {
+platform::Status writeDisplaySetting(platform::FileSystem& files, bool colour) {
     std::string name = displaySettingFile(files);
     if (name.empty()) name = displaySettingName;
     std::unique_ptr<platform::FileWriter> writer;
-    platform::FileStatus status = files.create(name, writer);
+    platform::Status status = files.create(name, writer);
     if (status.ok()) status = writer->write(displaySettingText(colour));
     if (status.ok()) status = writer->commit();
     return status;

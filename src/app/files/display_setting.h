@@ -32,6 +32,6 @@ int16_t readDisplaySetting(platform::FileSystem& files, radio::SessionState& ses
 
 // Writes the file for the display flag, replacing one found under another
 // letter case under its own name; a failure leaves any older file as it was.
-platform::FileStatus writeDisplaySetting(platform::FileSystem& files, bool colour);
+platform::Status writeDisplaySetting(platform::FileSystem& files, bool colour);
 
 }  // namespace app

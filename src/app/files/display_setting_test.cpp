@@ -68,8 +68,8 @@ TEST(DisplaySettingWrite, WhatIsWrittenIsReadBack) {
 TEST(DisplaySettingWrite, AFailedWriteSaysWhyAndKeepsTheOlderFile) {
     testkit::FakeFileSystem files;
     files.put("DISPLAY.CFG", " 0 \r\n");
-    files.failNext(testkit::FileOperation::Write, platform::FileCondition::DiskFull);
-    EXPECT_EQ(writeDisplaySetting(files, true).condition, platform::FileCondition::DiskFull);
+    files.failNext(testkit::FileOperation::Write, platform::Condition::DiskFull);
+    EXPECT_EQ(writeDisplaySetting(files, true).condition, platform::Condition::DiskFull);
     EXPECT_EQ(files.find("DISPLAY.CFG")->contents, " 0 \r\n");
     EXPECT_EQ(files.files().size(), 1u);
 }

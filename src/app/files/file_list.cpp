@@ -7,8 +7,8 @@
 
 namespace app {
 
-platform::FileStatus listDataFiles(platform::FileSystem& files, std::vector<std::string>& names) {
-    const platform::FileStatus status = files.list("*.dat", names);
+platform::Status listDataFiles(platform::FileSystem& files, std::vector<std::string>& names) {
+    const platform::Status status = files.list("*.dat", names);
     if (names.size() > static_cast<std::size_t>(maxListedDataFiles))
         names.resize(maxListedDataFiles);
     return status;
@@ -16,7 +16,7 @@ platform::FileStatus listDataFiles(platform::FileSystem& files, std::vector<std:
 
 std::string chooseDataFile(ui::Toolkit& tk, platform::FileSystem& files) {
     std::vector<std::string> names;
-    const platform::FileStatus status = listDataFiles(files, names);
+    const platform::Status status = listDataFiles(files, names);
     if (!status.ok()) {
         // A directory that cannot be searched ends the command like a
         // cancelled list, after the message of a disk condition.
@@ -47,7 +47,7 @@ void deleteDataFile(App& app) {
     if (showNotice(app.tk, question, "OK", "Cancel") != 1) return;
     // A file that cannot be deleted stays; a disk condition says why, and a
     // file that is already gone needs no word.
-    const platform::FileStatus status = app.files.remove(fileName);
+    const platform::Status status = app.files.remove(fileName);
     if (!status.ok()) showDiskCondition(app.tk, status.condition);
 }
 

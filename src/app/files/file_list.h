@@ -22,7 +22,7 @@ constexpr int maxListedDataFiles = 120;
 constexpr const char* noDataFile = "NO FILE";
 
 // The names of at most 120 data files; on failure those found before it.
-platform::FileStatus listDataFiles(platform::FileSystem& files, std::vector<std::string>& names);
+platform::Status listDataFiles(platform::FileSystem& files, std::vector<std::string>& names);
 
 // Lets the user pick a data file. Returns the name chosen, noDataFile when
 // the directory holds none, or "" when the list was cancelled or the

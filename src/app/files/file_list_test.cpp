@@ -10,7 +10,7 @@
 namespace app {
 namespace {
 
-using platform::FileCondition;
+using platform::Condition;
 using testkit::FileOperation;
 
 class FileListOnDisk : public ::testing::Test, protected testkit::RealFiles {
@@ -92,15 +92,15 @@ TEST_F(FileListOnDisk, AnEmptyDirectoryHasNoDataFile) {
 TEST(FileListWithFaults, AFailedSearchOrDeleteEndsTheCommand) {
     const struct {
         FileOperation operation;
-        FileCondition condition;
+        Condition condition;
         const char* message;  // none for a silent end
     } cases[] = {
-        {FileOperation::List, FileCondition::NotReady, "Disk is not ready"},
-        {FileOperation::List, FileCondition::AccessDenied, "Disk is write-protected"},
-        {FileOperation::List, FileCondition::Other, nullptr},
-        {FileOperation::Remove, FileCondition::NotReady, "Disk is not ready"},
-        {FileOperation::Remove, FileCondition::AccessDenied, "Disk is write-protected"},
-        {FileOperation::Remove, FileCondition::Other, nullptr},
+        {FileOperation::List, Condition::NotReady, "Disk is not ready"},
+        {FileOperation::List, Condition::AccessDenied, "Disk is write-protected"},
+        {FileOperation::List, Condition::Other, nullptr},
+        {FileOperation::Remove, Condition::NotReady, "Disk is not ready"},
+        {FileOperation::Remove, Condition::AccessDenied, "Disk is write-protected"},
+        {FileOperation::Remove, Condition::Other, nullptr},
     };
     for (const auto& c : cases) {
         testkit::FakeFileSystem files;

@@ -4,21 +4,25 @@
 
 namespace app {
 
-std::optional<Notice> diskConditionNotice(platform::FileCondition condition) {
+std::optional<Notice> errorTrapNotice(platform::Condition condition) {
     switch (condition) {
-        case platform::FileCondition::DiskFull:
+        case platform::Condition::DiskFull:
             return Notice{"Disk is full|", 6, 35, 9, 59};
-        case platform::FileCondition::AccessDenied:
+        case platform::Condition::AccessDenied:
             return Notice{"Disk is write-protected|", 6, 35, 9, 62};
-        case platform::FileCondition::NotReady:
+        case platform::Condition::NotReady:
             return Notice{"Disk is not ready|", 6, 35, 9, 55};
+        case platform::Condition::OutOfPaper:
+        case platform::Condition::IoError:
+        case platform::Condition::TimedOut:
+            return Notice{"Printer fault|", 6, 22, 9, 58};
         default:
             return std::nullopt;
     }
 }
 
-bool showDiskCondition(ui::Toolkit& tk, platform::FileCondition condition) {
-    const std::optional<Notice> notice = diskConditionNotice(condition);
+bool showDiskCondition(ui::Toolkit& tk, platform::Condition condition) {
+    const std::optional<Notice> notice = errorTrapNotice(condition);
     if (notice) showNotice(tk, *notice, "Cancel");
     return notice.has_value();
 }

@@ -1,12 +1,12 @@
 #pragma once
-// The disk conditions that the file commands' error traps report to the user,
-// each in its message box with the single button "Cancel". Other failures
-// have no message; each command decides what they mean for it.
+// The failures that the error traps of the file and print commands report to
+// the user, each in its message box with the single button "Cancel". Other
+// failures have no message; each command decides what they mean for it.
 
 #include <optional>
 #include <string>
 
-#include "platform/file_system.h"
+#include "platform/status.h"
 #include "radio/message.h"
 
 namespace ui {
@@ -18,12 +18,13 @@ namespace app {
 // A message box's text and place, in the form the rules give their messages.
 using Notice = radio::Message;
 
-// The message for a full disk, a write-protected disk or a refused access,
-// and a drive that is not ready; none for every other condition.
-std::optional<Notice> diskConditionNotice(platform::FileCondition condition);
+// The message for a full disk, a write-protected disk or a refused access, a
+// drive that is not ready, and a printer fault (out of paper, an input/output
+// error, a time-out); none for every other condition.
+std::optional<Notice> errorTrapNotice(platform::Condition condition);
 
 // Shows the message of `condition` if it has one; tells whether it did.
-bool showDiskCondition(ui::Toolkit& tk, platform::FileCondition condition);
+bool showDiskCondition(ui::Toolkit& tk, platform::Condition condition);
 
 // Shows a message box with centred lines and one or two buttons; returns the
 // number of the button chosen (0 for Esc without a "Cancel" button).

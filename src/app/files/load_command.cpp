@@ -22,13 +22,13 @@ void loadDataFile(App& app) {
     session.ioError = false;
     openProgressNotice(app.tk, app.progressNotice, "....Loading....", "Please Wait", "");
     std::string bytes;
-    const platform::FileStatus status = app.files.read(session.fileName, bytes);
+    const platform::Status status = app.files.read(session.fileName, bytes);
     if (!status.ok()) {
         // The file is read whole before anything is changed, so a disk that
         // fails while it is read leaves the data as they were. Any other
         // failure reads as an empty file, which is no data file.
-        if (status.condition == platform::FileCondition::AccessDenied ||
-            status.condition == platform::FileCondition::NotReady) {
+        if (status.condition == platform::Condition::AccessDenied ||
+            status.condition == platform::Condition::NotReady) {
             showDiskCondition(app.tk, status.condition);
             session.ioError = true;
             closeProgressNotice(app.tk, app.progressNotice);

@@ -10,7 +10,7 @@
 namespace app {
 namespace {
 
-using platform::FileCondition;
+using platform::Condition;
 using testkit::FileOperation;
 
 radio::RadioData startUpData() {
@@ -115,11 +115,11 @@ TEST_F(LoadOnDisk, ACancelledListChangesNothing) {
 
 TEST(LoadWithFaults, DiskConditionsWhileReadingChangeNothing) {
     const struct {
-        FileCondition condition;
+        Condition condition;
         const char* message;
     } cases[] = {
-        {FileCondition::NotReady, "Disk is not ready"},
-        {FileCondition::AccessDenied, "Disk is write-protected"},
+        {Condition::NotReady, "Disk is not ready"},
+        {Condition::AccessDenied, "Disk is write-protected"},
     };
     for (const auto& c : cases) {
         testkit::FakeFileSystem files;
@@ -141,7 +141,7 @@ TEST(LoadWithFaults, AFileGoneBeforeItIsReadIsNoDataFile) {
     testkit::FakeFileSystem files;
     files.put("RADIO.DAT", radio::dataFileText(testkit::filledData()));
     testkit::FileCommandFixture f{files};
-    files.failNext(FileOperation::Read, FileCondition::NotFound);
+    files.failNext(FileOperation::Read, Condition::NotFound);
     f.press(ui::keyEnter);
     f.press(ui::keyEnter);
     loadDataFile(f.app);
@@ -154,7 +154,7 @@ TEST(LoadWithFaults, AFailedSearchShowsItsConditionAndEnds) {
     testkit::FakeFileSystem files;
     files.put("RADIO.DAT", radio::dataFileText(testkit::filledData()));
     testkit::FileCommandFixture f{files};
-    files.failNext(FileOperation::List, FileCondition::NotReady);
+    files.failNext(FileOperation::List, Condition::NotReady);
     f.press(ui::keyEnter);
     loadDataFile(f.app);
     EXPECT_TRUE(f.shown("Disk is not ready"));

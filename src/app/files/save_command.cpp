@@ -28,7 +28,7 @@ constexpr int nameField = 1;
 // The save error trap: the message of a disk condition (other failures end
 // the command silently), then `ioError`. The writer is dropped by the caller,
 // which leaves any older file as it was.
-void saveFailed(App& app, const platform::FileStatus& status) {
+void saveFailed(App& app, const platform::Status& status) {
     showDiskCondition(app.tk, status.condition);
     app.session.ioError = true;
 }
@@ -43,7 +43,7 @@ bool escPressed(App& app) {
 void writeDataFile(App& app, platform::FileWriter& writer) {
     openProgressNotice(app.tk, app.progressNotice, "....Saving....", "Please Wait",
                        "< ESC : Abort >");
-    platform::FileStatus status;
+    platform::Status status;
     for (const std::string& step : radio::dataFileSteps(app.radio)) {
         if (escPressed(app)) {
             writer.abort();
@@ -61,7 +61,7 @@ void writeDataFile(App& app, platform::FileWriter& writer) {
 // Writes `fileName` after the name check has accepted it.
 void saveUnderName(App& app) {
     std::unique_ptr<platform::FileWriter> writer;
-    const platform::FileStatus status = app.files.create(app.session.fileName, writer);
+    const platform::Status status = app.files.create(app.session.fileName, writer);
     if (!status.ok()) return saveFailed(app, status);
     writeDataFile(app, *writer);
 }
@@ -219,8 +219,7 @@ class SaveDialog {
 void saveDataFile(App& app) {
     app.session.ioError = false;
     if (app.session.helpContext == displaySettingContext) {
-        const platform::FileStatus status =
-            writeDisplaySetting(app.files, app.session.colorDisplay);
+        const platform::Status status = writeDisplaySetting(app.files, app.session.colorDisplay);
         if (!status.ok()) saveFailed(app, status);
         return;
     }

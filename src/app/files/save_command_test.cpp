@@ -10,7 +10,7 @@
 namespace app {
 namespace {
 
-using platform::FileCondition;
+using platform::Condition;
 using testkit::FileOperation;
 
 // Differs from the start-up data in the band, the common data and channel 1.
@@ -269,7 +269,7 @@ class SaveWithFaults : public ::testing::Test, protected testkit::FakeFiles {
 
 TEST_F(SaveWithFaults, AFullDiskLeavesTheOlderFile) {
     testkit::FileCommandFixture f{files};
-    files.failNext(FileOperation::Write, FileCondition::DiskFull, 3);
+    files.failNext(FileOperation::Write, Condition::DiskFull, 3);
     saveOverOlderFile(f, 4);
     EXPECT_TRUE(f.shown("Disk is full"));
     expectOlderFileAlone();
@@ -278,15 +278,15 @@ TEST_F(SaveWithFaults, AFullDiskLeavesTheOlderFile) {
 TEST_F(SaveWithFaults, WriteErrorsLeaveTheOlderFile) {
     const struct {
         FileOperation operation;
-        FileCondition condition;
+        Condition condition;
         int after, keys;
         const char* message;
     } cases[] = {
-        {FileOperation::Write, FileCondition::NotReady, 0, 1, "Disk is not ready"},
-        {FileOperation::Write, FileCondition::AccessDenied, 6, 7, "Disk is write-protected"},
-        {FileOperation::Commit, FileCondition::DiskFull, 0, 10, "Disk is full"},
-        {FileOperation::Write, FileCondition::Other, 2, 3, nullptr},
-        {FileOperation::Commit, FileCondition::Other, 0, 10, nullptr},
+        {FileOperation::Write, Condition::NotReady, 0, 1, "Disk is not ready"},
+        {FileOperation::Write, Condition::AccessDenied, 6, 7, "Disk is write-protected"},
+        {FileOperation::Commit, Condition::DiskFull, 0, 10, "Disk is full"},
+        {FileOperation::Write, Condition::Other, 2, 3, nullptr},
+        {FileOperation::Commit, Condition::Other, 0, 10, nullptr},
     };
     for (const auto& c : cases) {
         testkit::FileCommandFixture f{files};
@@ -306,15 +306,15 @@ TEST_F(SaveWithFaults, WriteErrorsLeaveTheOlderFile) {
 TEST_F(SaveWithFaults, ConditionsOfTheNameTestAndTheOpen) {
     const struct {
         FileOperation operation;
-        FileCondition condition;
+        Condition condition;
         const char* message;
         bool fieldAgain;  // the name test failed: the dialog asks again
     } cases[] = {
-        {FileOperation::Probe, FileCondition::NotReady, "Disk is not ready", true},
-        {FileOperation::Probe, FileCondition::AccessDenied, "Disk is write-protected", true},
-        {FileOperation::Create, FileCondition::NotReady, "Disk is not ready", false},
-        {FileOperation::Create, FileCondition::AccessDenied, "Disk is write-protected", false},
-        {FileOperation::Create, FileCondition::DiskFull, "Disk is full", false},
+        {FileOperation::Probe, Condition::NotReady, "Disk is not ready", true},
+        {FileOperation::Probe, Condition::AccessDenied, "Disk is write-protected", true},
+        {FileOperation::Create, Condition::NotReady, "Disk is not ready", false},
+        {FileOperation::Create, Condition::AccessDenied, "Disk is write-protected", false},
+        {FileOperation::Create, Condition::DiskFull, "Disk is full", false},
     };
     for (const auto& c : cases) {
         testkit::FileCommandFixture f{files};
@@ -350,7 +350,7 @@ TEST(DisplaySettingSave, WritesTheFlagUnderTheNameFound) {
 }
 
 TEST(DisplaySettingSave, ADiskConditionIsShownAndNothingIsWritten) {
-    for (FileCondition condition : {FileCondition::DiskFull, FileCondition::NotReady}) {
+    for (Condition condition : {Condition::DiskFull, Condition::NotReady}) {
         testkit::FakeFileSystem files;
         files.put("display.cfg", " 0 \r\n");
         testkit::FileCommandFixture f{files};
@@ -359,7 +359,7 @@ TEST(DisplaySettingSave, ADiskConditionIsShownAndNothingIsWritten) {
         f.press(ui::keyEnter);
         saveDisplaySetting(f.app);
         EXPECT_TRUE(
-            f.shown(condition == FileCondition::DiskFull ? "Disk is full" : "Disk is not ready"));
+            f.shown(condition == Condition::DiskFull ? "Disk is full" : "Disk is not ready"));
         EXPECT_EQ(files.find("display.cfg")->contents, " 0 \r\n");
         EXPECT_EQ(files.files().size(), 1u);
         EXPECT_EQ(f.app.session.helpContext, 0);

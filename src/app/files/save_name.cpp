@@ -15,14 +15,14 @@ int16_t checkSaveName(ui::Toolkit& tk, platform::FileSystem& files, radio::Sessi
 
     // Whether the name is free: only a file that is not there is.
     session.ioError = false;
-    const platform::FileStatus status = files.probe(session.fileName);
+    const platform::Status status = files.probe(session.fileName);
     switch (status.condition) {
-        case platform::FileCondition::NotFound:
+        case platform::Condition::NotFound:
             return 2;
-        case platform::FileCondition::Ok:
+        case platform::Condition::Ok:
             break;
-        case platform::FileCondition::AccessDenied:
-        case platform::FileCondition::NotReady:
+        case platform::Condition::AccessDenied:
+        case platform::Condition::NotReady:
             showDiskCondition(tk, status.condition);
             session.ioError = true;
             return 1;

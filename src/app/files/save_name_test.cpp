@@ -62,14 +62,14 @@ TEST(CheckSaveNameTest, TheNameTestOnDisk) {
 
 TEST(CheckSaveNameTest, ConditionsOfTheNameTest) {
     const struct {
-        platform::FileCondition condition;
+        platform::Condition condition;
         const char* message;
         bool ioError;
     } cases[] = {
-        {platform::FileCondition::NotReady, "Disk is not ready", true},
-        {platform::FileCondition::AccessDenied, "Disk is write-protected", true},
+        {platform::Condition::NotReady, "Disk is not ready", true},
+        {platform::Condition::AccessDenied, "Disk is write-protected", true},
         // A name that cannot be opened at all could not be written either.
-        {platform::FileCondition::Other, "Invalid file name", false},
+        {platform::Condition::Other, "Invalid file name", false},
     };
     for (const auto& c : cases) {
         testkit::FakeFileSystem files;

@@ -1,28 +1,31 @@
 #include "app/print/print_report.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/app.h"
+#include "app/files/file_trap.h"
 #include "app/progress.h"
 #include "platform/printer.h"
 #include "radio/report_lines.h"
 #include "ui/keys.h"
-#include "ui/notice.h"
 #include "ui/toolkit.h"
 
 namespace app {
 namespace {
 
-// The printer error trap. A failure the printer explains by paper out, an
-// input/output error or a time-out ends the printing: ioError is set and the
-// user is told. A failure it cannot explain is ignored and printing goes on.
-void printerTrap(App& app) {
-    if (app.printer.status() == platform::PrinterStatus::Ok) return;
+// The printer error trap, given the outcome of a print step. A failure the
+// printer explains by paper out, an input/output error or a time-out ends the
+// printing: ioError is set and the user is told. A failure it cannot explain
+// is ignored and printing goes on.
+void printerTrap(App& app, const platform::Status& status) {
+    const std::optional<Notice> notice = errorTrapNotice(status.condition);
+    if (!notice) return;
     app.session.ioError = true;
     closeProgressNotice(app.tk, app.progressNotice);
-    ui::notice_box(app.tk, 4, "Printer fault|", 6, 22, 9, 58, "Cancel", "", "");
+    showNotice(app.tk, *notice, "Cancel");
 }
 
 // One print job from the printer test line to the end of the report. Every
@@ -40,8 +43,9 @@ class PrintJob {
 
     // Starts the job with the printer test line.
     void test() {
-        if (!app_.printer.startJob(app_.settings.printer)) {
-            printerTrap(app_);
+        const platform::Status started = app_.printer.startJob(app_.settings.printer);
+        if (!started.ok()) {
+            printerTrap(app_, started);
             return;
         }
         open_ = true;
@@ -50,7 +54,7 @@ class PrintJob {
 
     void print(std::string_view line) {
         if (app_.session.ioError) return;
-        if (!app_.printer.writeLine(line)) printerTrap(app_);
+        printerTrap(app_, app_.printer.writeLine(line));
     }
 
     // The printer takes the finished job; a fault that shows only now (a
@@ -58,7 +62,7 @@ class PrintJob {
     void finish() {
         if (!open_ || app_.session.ioError) return;
         open_ = false;
-        if (!app_.printer.finishJob()) printerTrap(app_);
+        printerTrap(app_, app_.printer.finishJob());
     }
 
   private:

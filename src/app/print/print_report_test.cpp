@@ -23,7 +23,7 @@
 namespace app {
 namespace {
 
-using platform::PrinterStatus;
+using platform::Condition;
 
 const std::string title = "                  ************ ZORVIN U ************";
 
@@ -248,7 +248,7 @@ struct FaultCase {
     bool failStart;
     int failFromLine;
     bool failFinish;
-    PrinterStatus fault;
+    Condition fault;
     bool dialogShown;
     std::size_t linesPrinted;  // the test line included; -1: all
 };
@@ -293,7 +293,6 @@ TEST_P(PrintFaultTest, MessageDismissedTheCommandReturns) {
     EXPECT_TRUE(scriptDone());
     EXPECT_TRUE(app.session.ioError);
     EXPECT_EQ(fake.lines, expectedLines());
-    EXPECT_GE(fake.statusQueries, 1);
     // A started job is finished with what it had, once.
     EXPECT_EQ(fake.finished, !GetParam().failStart);
     EXPECT_EQ(fake.jobs, 1);
@@ -303,17 +302,17 @@ TEST_P(PrintFaultTest, MessageDismissedTheCommandReturns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, PrintFaultTest,
-    testing::Values(FaultCase{"AtStart", true, -1, false, PrinterStatus::TimeOut, false, 0},
-                    FaultCase{"AtTestLine", false, 0, false, PrinterStatus::OutOfPaper, false, 0},
-                    FaultCase{"AfterTheTestLine", false, 1, false, PrinterStatus::IoError, true, 1},
-                    FaultCase{"MidWay", false, 30, false, PrinterStatus::OutOfPaper, true, 30},
-                    FaultCase{"AtFinish", false, -1, true, PrinterStatus::TimeOut, true,
+    testing::Values(FaultCase{"AtStart", true, -1, false, Condition::TimedOut, false, 0},
+                    FaultCase{"AtTestLine", false, 0, false, Condition::OutOfPaper, false, 0},
+                    FaultCase{"AfterTheTestLine", false, 1, false, Condition::IoError, true, 1},
+                    FaultCase{"MidWay", false, 30, false, Condition::OutOfPaper, true, 30},
+                    FaultCase{"AtFinish", false, -1, true, Condition::TimedOut, true,
                               std::size_t(-1)}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // A failure for which the printer reports none of its faults is ignored.
 TEST_F(PrintReportTest, FailureWithoutAFaultIsIgnored) {
-    fake.fault = PrinterStatus::Ok;
+    fake.fault = Condition::Other;
     fake.failFromLine = 10;
     press(ui::keyEnter);
     printReport(app);

@@ -58,7 +58,7 @@ void programRadioDialog(App& app, radiolink::SerialLine& line) {
     closeProgressNotice(app.tk, app.progressNotice);
     tk.beep();
     if (outcome == radiolink::ProgramOutcome::DeviceFailed) {
-        serialFailureBox(tk, "Programming has failed.", line.error);
+        serialFailureBox(tk, "Programming has failed.", line.failure.reason);
         return;
     }
     ui::notice_box(tk, 4,

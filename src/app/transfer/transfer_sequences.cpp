@@ -16,7 +16,7 @@ namespace {
 bool setUpComPort(App& app, radiolink::SerialLine& line) {
     const std::string& device = portDevice(app.settings, app.session.comPort);
     if (radiolink::serialInit(line, app.serial, device)) return true;
-    serialFailureBox(app.tk, "The COM port cannot be used.", line.error);
+    serialFailureBox(app.tk, "The COM port cannot be used.", line.failure.reason);
     return false;
 }
 

@@ -87,13 +87,12 @@ class UserOnTheClock final : public testkit::HeadlessConsole {
 class PortInFront final : public platform::SerialPort {
   public:
     explicit PortInFront(platform::SerialPort& behind) : behind_(behind) {}
-    bool writeByte(uint8_t byte) override { return behind_.writeByte(byte); }
+    platform::Status writeByte(uint8_t byte) override { return behind_.writeByte(byte); }
     platform::ReadResult readByte(Nanoseconds deadline) override {
         return behind_.readByte(deadline);
     }
     void discardInput() override { behind_.discardInput(); }
     bool isPseudoTerminal() const override { return behind_.isPseudoTerminal(); }
-    const std::string& error() const override { return behind_.error(); }
 
   private:
     platform::SerialPort& behind_;
