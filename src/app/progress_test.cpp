@@ -2,27 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app.h"
-#include "kit/fake_file_system.h"
-#include "kit/fake_printer.h"
-#include "kit/fake_serial_port.h"
-#include "kit/headless_console.h"
-#include "platform/clock.h"
-#include "ui/toolkit.h"
+#include "kit/test_app.h"
 
 namespace app {
 namespace {
 
-class ProgressTest : public ::testing::Test {
-  protected:
-    testkit::HeadlessConsole console;
-    ui::Toolkit tk{console};
-    platform::VirtualClock clock;
-    testkit::FakeFileSystem files;
-    testkit::FakePrinter printer;
-    testkit::FakeSerialPorts serial;
-    App app{{}, {}, 0, {}, tk, clock, files, printer, serial};
-};
+class ProgressTest : public ::testing::Test, protected testkit::TestApp {};
 
 TEST_F(ProgressTest, ClosingANoticeThatCouldNotOpenLeavesTheOtherWindows) {
     for (int h = 1; h <= ui::Toolkit::maxWindows; ++h)

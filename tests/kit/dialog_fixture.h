@@ -9,18 +9,13 @@
 #include <functional>
 #include <string>
 
-#include "app/app.h"
-#include "kit/fake_file_system.h"
-#include "kit/fake_printer.h"
-#include "kit/fake_serial_port.h"
 #include "kit/headless_console.h"
-#include "platform/clock.h"
+#include "kit/test_app.h"
 #include "ui/keys.h"
-#include "ui/toolkit.h"
 
 namespace testkit {
 
-class DialogFixture : public ::testing::Test {
+class DialogFixture : public ::testing::Test, protected TestApp {
   protected:
     DialogFixture() {
         tk.toolkit_reset();
@@ -61,14 +56,6 @@ class DialogFixture : public ::testing::Test {
     }
 
     radio::ChannelRecord& channel(int n) { return app.radio.channel(n); }
-
-    HeadlessConsole console;
-    ui::Toolkit tk{console};
-    platform::VirtualClock clock;
-    FakeFileSystem files;
-    FakePrinter printer;
-    FakeSerialPorts serial;
-    app::App app{{}, {}, 0, {}, tk, clock, files, printer, serial};
 };
 
 }  // namespace testkit

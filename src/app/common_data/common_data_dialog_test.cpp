@@ -8,14 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/app.h"
-#include "kit/fake_file_system.h"
-#include "kit/fake_printer.h"
-#include "kit/fake_serial_port.h"
 #include "kit/headless_console.h"
-#include "platform/clock.h"
+#include "kit/test_app.h"
 #include "ui/keys.h"
-#include "ui/toolkit.h"
 
 namespace app {
 namespace {
@@ -69,7 +64,8 @@ const std::string plus = "+", minus = "-", space = " ", enter = ui::keyEnter, es
                   tab = ui::keyTab, shiftTab = ui::keyShiftTab, up = ui::keyUp, down = ui::keyDown,
                   right = ui::keyRight;
 
-class CommonDataDialogTest : public testing::Test {
+// The dialogs reach no printer and no serial port.
+class CommonDataDialogTest : public testing::Test, protected testkit::TestApp {
   protected:
     CommonDataDialogTest() { tk.toolkit_reset(); }
 
@@ -103,14 +99,6 @@ class CommonDataDialogTest : public testing::Test {
     const platform::ScreenImage& seen(std::size_t i) const {
         return console.checkpointScreens().at(i);
     }
-
-    testkit::HeadlessConsole console;
-    ui::Toolkit tk{console};
-    platform::VirtualClock clock;
-    testkit::FakeFileSystem files;
-    testkit::FakePrinter printer;     // the dialogs reach no printer
-    testkit::FakeSerialPorts serial;  // nor a serial port
-    App app{{}, {}, 0, {}, tk, clock, files, printer, serial};
 };
 
 // ---- Layout ----
