@@ -55,11 +55,7 @@ struct Program : testkit::TestAppWithMenuBar {
 
     // The screen shown last.
     std::string row(int r) const { return console.rowText(r); }
-    bool shows(const std::string& text) const {
-        for (int r = 1; r <= platform::screenRows; ++r)
-            if (row(r).find(text) != std::string::npos) return true;
-        return false;
-    }
+    bool shows(const std::string& text) const { return console.shows(text); }
     // Any screen shown so far.
     bool wasShown(const std::string& text) const { return console.everShown(text); }
     int attribute(int r, int c) const { return console.attribute(r, c); }

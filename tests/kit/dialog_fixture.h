@@ -48,12 +48,7 @@ class DialogFixture : public ::testing::Test, protected TestApp {
     // Normal text is black on white; a current field's label is swapped.
     bool swapped(int row, int col) const { return attributeAt(row, col) == 0x07; }
     // Whether a screen row shows the text anywhere.
-    bool screenShows(const std::string& text) const {
-        for (int r = 1; r <= platform::screenRows; ++r) {
-            if (console.rowText(r).find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
+    bool screenShows(const std::string& text) const { return console.shows(text); }
 
     radio::ChannelRecord& channel(int n) { return app.radio.channel(n); }
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/headless_console.h"
+#include "kit/screen_text.h"
 #include "kit/test_app.h"
 #include "ui/keys.h"
 
@@ -417,13 +418,6 @@ TEST_F(CommonDataDialogTest, TypedLettersAndDigitsChangeNothing) {
 
 // ---- Help ----
 
-bool showsLine(const platform::ScreenImage& s, const std::string& line) {
-    for (int r = 1; r <= platform::screenRows; ++r) {
-        if (text(s, r, 1, platform::screenColumns).find(line) != std::string::npos) return true;
-    }
-    return false;
-}
-
 TEST_F(CommonDataDialogTest, HelpShowsTheScreenOfEachDialog) {
     common().batterySave = radio::Switch::On;
     console.click(11, 31);  // Help of COMMON DATA
@@ -434,8 +428,8 @@ TEST_F(CommonDataDialogTest, HelpShowsTheScreenOfEachDialog) {
     console.checkpoint();
     keys({esc, esc});
     ASSERT_TRUE(run(commonDataDialog));
-    EXPECT_TRUE(showsLine(seen(0), " space        : Toggle between ON and OFF."));
-    EXPECT_TRUE(showsLine(seen(1), " +            : Increase time value."));
+    EXPECT_TRUE(testkit::screenShows(seen(0), " space        : Toggle between ON and OFF."));
+    EXPECT_TRUE(testkit::screenShows(seen(1), " +            : Increase time value."));
     // After Help, Help holds the focus and is the default.
     EXPECT_EQ(attributes(seen(2), 15, 64, 71), "*......*");
     EXPECT_EQ(app.session.helpContext, 4);
@@ -447,7 +441,7 @@ TEST_F(CommonDataDialogTest, EnterOnHelpAfterAClickShowsItAgain) {
     console.checkpoint();
     keys({esc, esc});
     ASSERT_TRUE(run(commonDataDialog));
-    EXPECT_TRUE(showsLine(seen(0), " Help         : Display this help file."));
+    EXPECT_TRUE(testkit::screenShows(seen(0), " Help         : Display this help file."));
     EXPECT_EQ(app.session.helpContext, 3);
 }
 
