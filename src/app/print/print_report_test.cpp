@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -72,6 +73,10 @@ struct NameCase {
     std::vector<std::string> keys;  // typed one by one; "" stands for nothing
     std::string fileName;           // what the dialog leaves in fileName
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class PrintNameTest : public PrintReportTest, public testing::WithParamInterface<NameCase> {};
 
@@ -241,6 +246,10 @@ struct FaultCase {
     bool dialogShown;
     std::size_t linesPrinted;  // the test line included; -1: all
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class PrintFaultTest : public PrintReportTest, public testing::WithParamInterface<FaultCase> {
   protected:
