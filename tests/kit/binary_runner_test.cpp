@@ -11,7 +11,7 @@ namespace {
 
 TEST(BinaryRunnerTest, ArgumentsReachTheProgramAsGivenInTheDirectoryGiven) {
     TestDirectory dir;
-    // Blanks, quotes and a shell's special characters are parts of the name.
+    // Blanks, quotes and a shell's special characters belong to the name.
     const std::string name = "it's a \"radio\" $HOME;.dat";
     dir.write(name, radio::dataFileText(radio::RadioData{}));
     const RunResult r = runZorvin({"report", name}, dir.path());
