@@ -1,15 +1,14 @@
 // The image and decode subcommands, run as the real binary on small files.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "kit/binary_runner.h"
 #include "kit/test_directory.h"
 #include "radio/data_file.h"
 #include "radio/programming_check.h"
@@ -22,26 +21,13 @@ namespace Band = radio::Band;
 namespace Switch = radio::Switch;
 namespace ToneType = radio::ToneType;
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using testkit::RunResult;
+using Arguments = std::vector<std::string>;
 
 class ImageDecodeCliTest : public ::testing::Test {
   protected:
-    // Runs the program in the test directory with the given arguments (no
-    // quoting needed for the names these tests use).
-    RunResult zorvin(const std::string& args) {
-        const std::string command = "cd '" + dir_.path().string() + "' && '" ZORVIN_BINARY "' " +
-                                    args + " >stdout.txt 2>stderr.txt";
-        const int raw = std::system(command.c_str());
-        RunResult run;
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = dir_.contents("stdout.txt");
-        run.err = dir_.contents("stderr.txt");
-        return run;
-    }
+    // Runs the program in the test directory with the given arguments.
+    RunResult zorvin(const Arguments& args) { return testkit::runZorvin(args, dir_.path()); }
 
     testkit::TestDirectory dir_;
 };
@@ -88,7 +74,7 @@ TEST_F(ImageDecodeCliTest, ImageAsHexDumpAndRawBytes) {
     dir_.write("a.dat", radio::dataFileText(data));
     const radio::RadioImage image = imageOf(data);
 
-    const RunResult dump = zorvin("image a.dat");
+    const RunResult dump = zorvin({"image", "a.dat"});
     EXPECT_EQ(dump.status, 0) << dump.err;
     std::string expected;
     for (int i = 0; i < radio::imageSize; ++i) {
@@ -99,15 +85,15 @@ TEST_F(ImageDecodeCliTest, ImageAsHexDumpAndRawBytes) {
     EXPECT_EQ(dump.out, expected);
     EXPECT_EQ(dump.out.substr(0, 47), "21 1F 80 18 62 03 2D 05 18 06 00 00 00 00 81 AA");
 
-    EXPECT_EQ(zorvin("image a.dat -o a.bin").status, 0);
+    EXPECT_EQ(zorvin({"image", "a.dat", "-o", "a.bin"}).status, 0);
     EXPECT_EQ(dir_.contents("a.bin"), raw(image));
-    EXPECT_EQ(zorvin("image --wire a.dat -o w.bin").status, 0);
+    EXPECT_EQ(zorvin({"image", "--wire", "a.dat", "-o", "w.bin"}).status, 0);
     EXPECT_EQ(dir_.contents("w.bin"), raw(radio::encodeImageForWire(image)));
-    const RunResult toStdout = zorvin("image a.dat -o - --wire");
+    const RunResult toStdout = zorvin({"image", "a.dat", "-o", "-", "--wire"});
     EXPECT_EQ(toStdout.status, 0);
     EXPECT_EQ(toStdout.out, raw(radio::encodeImageForWire(image)));
 
-    const RunResult wireDump = zorvin("image a.dat --wire");
+    const RunResult wireDump = zorvin({"image", "a.dat", "--wire"});
     EXPECT_EQ(wireDump.out.substr(0, 47), "10 20 30 42 51 41 5F 48 50 41 58 46 52 40 53 42");
     EXPECT_EQ(std::count(wireDump.out.begin(), wireDump.out.end(), '\n'), 35);
 }
@@ -141,7 +127,7 @@ TEST_F(ImageDecodeCliTest, CheckFailuresExitWithTheirStatus) {
     };
     for (const Case& c : cases) {
         dir_.write("x.dat", radio::dataFileText(c.data));
-        const RunResult run = zorvin("image x.dat -o x.bin");
+        const RunResult run = zorvin({"image", "x.dat", "-o", "x.bin"});
         EXPECT_EQ(run.status, c.status) << c.name;
         EXPECT_EQ(run.err, c.message) << c.name;
         EXPECT_EQ(run.out, "") << c.name;
@@ -151,63 +137,70 @@ TEST_F(ImageDecodeCliTest, CheckFailuresExitWithTheirStatus) {
 
 TEST_F(ImageDecodeCliTest, FailuresAndWrongUsage) {
     dir_.write("not.dat", "ZORVINB\r\n 1 \r\n");
-    const RunResult notData = zorvin("image not.dat");
+    const RunResult notData = zorvin({"image", "not.dat"});
     EXPECT_EQ(notData.status, 1);
     EXPECT_EQ(notData.err, "This is not data file of ZORVIN radio\n");
 
-    const RunResult missing = zorvin("image none.dat");
+    const RunResult missing = zorvin({"image", "none.dat"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("none.dat"), std::string::npos) << missing.err;
 
     dir_.write("a.dat", radio::dataFileText(sampleData()));
-    EXPECT_EQ(zorvin("image a.dat -o nodir/a.bin").status, 1);
+    EXPECT_EQ(zorvin({"image", "a.dat", "-o", "nodir/a.bin"}).status, 1);
     dir_.write("short.bin", std::string(255, '\0'));
-    const RunResult shortImage = zorvin("decode --image short.bin -o b.dat");
+    const RunResult shortImage = zorvin({"decode", "--image", "short.bin", "-o", "b.dat"});
     EXPECT_EQ(shortImage.status, 1);
     EXPECT_EQ(shortImage.err, "zorvin: short.bin: a radio image is 256 bytes, this file has 255\n");
     EXPECT_FALSE(std::filesystem::exists(dir_ / "b.dat"));
 
-    for (const char* args :
-         {"image", "image a.dat b.dat", "image a.dat -o", "image a.dat -x", "image a.dat -o x -o y",
-          "decode w.bin", "decode -o b.dat", "decode --wire w.bin -o b.dat"}) {
+    for (const Arguments& args :
+         std::vector<Arguments>{{"image"},
+                                {"image", "a.dat", "b.dat"},
+                                {"image", "a.dat", "-o"},
+                                {"image", "a.dat", "-x"},
+                                {"image", "a.dat", "-o", "x", "-o", "y"},
+                                {"decode", "w.bin"},
+                                {"decode", "-o", "b.dat"},
+                                {"decode", "--wire", "w.bin", "-o", "b.dat"}}) {
         const RunResult run = zorvin(args);
-        EXPECT_EQ(run.status, 2) << args;
-        EXPECT_NE(run.err.find("Usage: zorvin"), std::string::npos) << args;
+        EXPECT_EQ(run.status, 2) << testing::PrintToString(args);
+        EXPECT_NE(run.err.find("Usage: zorvin"), std::string::npos) << testing::PrintToString(args);
     }
-    for (const char* args : {"image --help", "decode --help"}) {
+    for (const Arguments& args :
+         std::vector<Arguments>{{"image", "--help"}, {"decode", "--help"}}) {
         const RunResult run = zorvin(args);
-        EXPECT_EQ(run.status, 0) << args;
-        EXPECT_NE(run.out.find("Usage: zorvin"), std::string::npos) << args;
+        EXPECT_EQ(run.status, 0) << testing::PrintToString(args);
+        EXPECT_NE(run.out.find("Usage: zorvin"), std::string::npos) << testing::PrintToString(args);
     }
 }
 
 TEST_F(ImageDecodeCliTest, DecodeGivesBackTheDataFile) {
     const std::string file = radio::dataFileText(sampleData());
     dir_.write("a.dat", file);
-    ASSERT_EQ(zorvin("image a.dat --wire -o w.bin").status, 0);
-    ASSERT_EQ(zorvin("image a.dat -o i.bin").status, 0);
+    ASSERT_EQ(zorvin({"image", "a.dat", "--wire", "-o", "w.bin"}).status, 0);
+    ASSERT_EQ(zorvin({"image", "a.dat", "-o", "i.bin"}).status, 0);
 
-    const RunResult fromWire = zorvin("decode w.bin -o b.dat");
+    const RunResult fromWire = zorvin({"decode", "w.bin", "-o", "b.dat"});
     EXPECT_EQ(fromWire.status, 0) << fromWire.err;
     EXPECT_EQ(dir_.contents("b.dat"), file);
-    const RunResult fromImage = zorvin("decode --image i.bin -o c.dat");
+    const RunResult fromImage = zorvin({"decode", "--image", "i.bin", "-o", "c.dat"});
     EXPECT_EQ(fromImage.status, 0) << fromImage.err;
     EXPECT_EQ(dir_.contents("c.dat"), file);
 
     // Blocks 1 to 7 hold everything that Read uses.
     const std::string wire = dir_.contents("w.bin");
     dir_.write("seven.bin", wire.substr(0, 7 * radio::wireBlockSize));
-    EXPECT_EQ(zorvin("decode seven.bin -o d.dat").status, 0);
+    EXPECT_EQ(zorvin({"decode", "seven.bin", "-o", "d.dat"}).status, 0);
     EXPECT_EQ(dir_.contents("d.dat"), file);
 }
 
 TEST_F(ImageDecodeCliTest, ShortWireStreamLosesItsTail) {
     const radio::RadioData data = sampleData();
     dir_.write("a.dat", radio::dataFileText(data));
-    ASSERT_EQ(zorvin("image a.dat --wire -o w.bin").status, 0);
+    ASSERT_EQ(zorvin({"image", "a.dat", "--wire", "-o", "w.bin"}).status, 0);
     // Two blocks: the common data and channels 1 to 4's receive blocks only.
     dir_.write("two.bin", dir_.contents("w.bin").substr(0, 2 * radio::wireBlockSize));
-    EXPECT_EQ(zorvin("decode two.bin -o e.dat").status, 0);
+    EXPECT_EQ(zorvin({"decode", "two.bin", "-o", "e.dat"}).status, 0);
 
     radio::RadioData expected = startUpData();
     expected.common = data.common;
@@ -218,7 +211,7 @@ TEST_F(ImageDecodeCliTest, ShortWireStreamLosesItsTail) {
     EXPECT_EQ(dir_.contents("e.dat"), radio::dataFileText(expected));
 
     dir_.write("none.bin", "");
-    EXPECT_EQ(zorvin("decode none.bin -o f.dat").status, 0);
+    EXPECT_EQ(zorvin({"decode", "none.bin", "-o", "f.dat"}).status, 0);
     radio::RadioData nothing = startUpData();
     nothing.band = Band::Vhf;  // a band byte of 0 is not the Uhf code
     EXPECT_EQ(dir_.contents("f.dat"), radio::dataFileText(nothing));

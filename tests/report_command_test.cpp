@@ -1,15 +1,16 @@
 // The report subcommand of the real binary: arguments, exit status, output.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "kit/binary_runner.h"
+#include "kit/test_directory.h"
 #include "radio/data_file.h"
 #include "radio/radio_data.h"
 
@@ -17,21 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Result = testkit::RunResult;
+using Arguments = std::vector<std::string>;
 
 class ReportCommandTest : public testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zorvin-report-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
     void writeFile(const std::string& name, const std::string& bytes) const {
@@ -45,16 +36,10 @@ class ReportCommandTest : public testing::Test {
         return s.str();
     }
 
-    // Runs the binary with the arguments (already quoted for the shell).
-    Result run(const std::string& args) const {
-        std::string command = std::string("'") + ZORVIN_BINARY + "' " + args + " >'" +
-                              path("stdout") + "' 2>'" + path("stderr") + "' </dev/null";
-        int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(path("stdout")),
-                readFile(path("stderr"))};
-    }
+    // Runs the binary in the test directory with the arguments.
+    Result run(const Arguments& args) const { return testkit::runZorvin(args, dir_.path()); }
 
-    fs::path dir_;
+    testkit::TestDirectory dir_;
 };
 
 radio::RadioData sampleData() {
@@ -67,7 +52,7 @@ radio::RadioData sampleData() {
 
 TEST_F(ReportCommandTest, WritesTheReportLinesToStandardOutput) {
     writeFile("a.dat", radio::dataFileText(sampleData()));
-    Result r = run("report '" + path("a.dat") + "'");
+    Result r = run({"report", path("a.dat")});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(
@@ -87,12 +72,11 @@ TEST_F(ReportCommandTest, WritesTheReportLinesToStandardOutput) {
 
 TEST_F(ReportCommandTest, NameAndOutputFile) {
     writeFile("a.dat", radio::dataFileText(sampleData()));
-    Result toStdout = run("report '" + path("a.dat") + "' --name RADIO1.DAT -o -");
+    Result toStdout = run({"report", path("a.dat"), "--name", "RADIO1.DAT", "-o", "-"});
     ASSERT_EQ(toStdout.status, 0) << toStdout.err;
     EXPECT_EQ(toStdout.out.rfind("                    FILE NAME: RADIO1.DAT\n\n      ", 0), 0u);
 
-    Result toFile =
-        run("report -o '" + path("out.txt") + "' --name RADIO1.DAT '" + path("a.dat") + "'");
+    Result toFile = run({"report", "-o", path("out.txt"), "--name", "RADIO1.DAT", path("a.dat")});
     ASSERT_EQ(toFile.status, 0) << toFile.err;
     EXPECT_EQ(toFile.out, "");
     EXPECT_EQ(readFile(path("out.txt")), toStdout.out);
@@ -102,36 +86,39 @@ TEST_F(ReportCommandTest, FailuresExitWithOne) {
     writeFile("lower.dat", "zorvina\r\n 1 \r\n");
     writeFile("empty.dat", "");
     for (const char* name : {"lower.dat", "empty.dat"}) {
-        Result r = run("report '" + path(name) + "' -o '" + path("out.txt") + "'");
+        Result r = run({"report", path(name), "-o", path("out.txt")});
         EXPECT_EQ(r.status, 1) << name;
         EXPECT_EQ(r.err, "This is not data file of ZORVIN radio\n") << name;
         EXPECT_FALSE(fs::exists(path("out.txt"))) << name;
     }
-    Result missing = run("report '" + path("missing.dat") + "'");
+    Result missing = run({"report", path("missing.dat")});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("missing.dat"), std::string::npos) << missing.err;
 
     writeFile("a.dat", radio::dataFileText(sampleData()));
-    Result unwritable = run("report '" + path("a.dat") + "' -o '" + path("no/such/dir") + "'");
+    Result unwritable = run({"report", path("a.dat"), "-o", path("no/such/dir")});
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_NE(unwritable.err.find("no/such/dir"), std::string::npos) << unwritable.err;
 }
 
 TEST_F(ReportCommandTest, WrongUsageExitsWithTwo) {
     writeFile("a.dat", radio::dataFileText(sampleData()));
-    const std::string file = "'" + path("a.dat") + "'";
-    for (const std::string& args :
-         {std::string("report"), "report " + file + " " + file, "report " + file + " --bogus",
-          "report " + file + " -o", "report " + file + " --name"}) {
+    const std::string file = path("a.dat");
+    for (const Arguments& args : std::vector<Arguments>{{"report"},
+                                                        {"report", file, file},
+                                                        {"report", file, "--bogus"},
+                                                        {"report", file, "-o"},
+                                                        {"report", file, "--name"}}) {
         Result r = run(args);
-        EXPECT_EQ(r.status, 2) << args;
-        EXPECT_NE(r.err.find("Usage: zorvin report"), std::string::npos) << args;
-        EXPECT_EQ(r.out, "") << args;
+        EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
+        EXPECT_NE(r.err.find("Usage: zorvin report"), std::string::npos)
+            << testing::PrintToString(args);
+        EXPECT_EQ(r.out, "") << testing::PrintToString(args);
     }
 }
 
 TEST_F(ReportCommandTest, Help) {
-    Result r = run("report --help");
+    Result r = run({"report", "--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.rfind("Usage: zorvin report FILE.DAT [--name NAME] [-o OUT]\n", 0), 0u);
 }

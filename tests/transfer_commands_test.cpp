@@ -2,17 +2,18 @@
 // radio program on its pseudo-terminal.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "kit/binary_runner.h"
+#include "kit/test_directory.h"
 #include "kit/transfer_test_data.h"
 #include "link/serial.h"
 #include "platform/clock.h"
@@ -25,23 +26,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int status;
-    std::string err;
-};
+using Result = testkit::RunResult;
+using Arguments = std::vector<std::string>;
 
 class TransferCommandsTest : public testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zorvin-transfer-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        if (simPid_ > 0) kill(simPid_, SIGTERM);
-        fs::remove_all(dir_);
-    }
-
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
     static std::string readFile(const std::string& p) {
@@ -51,23 +40,16 @@ class TransferCommandsTest : public testing::Test {
         return s.str();
     }
 
-    Result run(const std::string& args) const {
-        const std::string command = std::string("'") + ZORVIN_BINARY + "' " + args + " 2>'" +
-                                    path("stderr") + "' </dev/null >/dev/null";
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(path("stderr"))};
-    }
+    // Runs the binary in the test directory with the arguments.
+    Result run(const Arguments& args) const { return testkit::runZorvin(args, dir_.path()); }
 
     // Starts the simulated radio with the given memory; returns its line.
     std::string startSimulatedRadio(const radio::RadioImage& memory) {
         std::ofstream(path("memory.bin"), std::ios::binary)
             .write(reinterpret_cast<const char*>(memory.data()), memory.size());
-        const std::string command = std::string("'") + ZORVIN_SIM_BINARY + "' '" +
-                                    path("memory.bin") + "' >'" + path("line") + "' 2>'" +
-                                    path("sim.log") + "' & echo $!";
-        FILE* shell = popen(command.c_str(), "r");
-        if (shell == nullptr || std::fscanf(shell, "%d", &simPid_) != 1) return "";
-        pclose(shell);
+        sim_.emplace(ZORVIN_SIM_BINARY, Arguments{path("memory.bin")}, dir_.path(), "line",
+                     "sim.log");
+        if (!sim_->started()) return "";
         for (int i = 0; i < 500; ++i) {
             const std::string line = readFile(path("line"));
             if (line.find('\n') != std::string::npos) return line.substr(0, line.find('\n'));
@@ -76,15 +58,15 @@ class TransferCommandsTest : public testing::Test {
         return "";
     }
 
-    fs::path dir_;
-    int simPid_ = 0;
+    testkit::TestDirectory dir_;
+    std::optional<testkit::BackgroundBinary> sim_;  // ended before its directory goes
 };
 
 TEST_F(TransferCommandsTest, ReadSavesWhatTheRadioHolds) {
     const radio::RadioData data = testkit::transferTestData();
     const std::string line = startSimulatedRadio(radio::buildRadioImage(data));
     ASSERT_FALSE(line.empty());
-    const Result r = run("read --port '" + line + "' -o '" + path("read.dat") + "'");
+    const Result r = run({"read", "--port", line, "-o", path("read.dat")});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(readFile(path("read.dat")), radio::dataFileText(data));
 }
@@ -120,27 +102,29 @@ TEST_F(TransferCommandsTest, RefusesWhatCannotBeTransferred) {
     std::ofstream(path("empty.dat"), std::ios::binary) << radio::dataFileText(empty);
     std::ofstream(path("other.txt")) << "hello\n";
     const struct {
-        std::string args;
+        Arguments args;
         int status;
         std::string says;
     } cases[] = {
-        {"program --port sim", 2, "no data file given"},
-        {"program '" + path("empty.dat") + "'", 2, "no port given"},
-        {"read -o '" + path("x.dat") + "'", 2, "no port given"},
-        {"read --port sim", 2, "no data file given"},
-        {"program '" + path("empty.dat") + "' --port sim", 3,
+        {{"program", "--port", "sim"}, 2, "no data file given"},
+        {{"program", path("empty.dat")}, 2, "no port given"},
+        {{"read", "-o", path("x.dat")}, 2, "no port given"},
+        {{"read", "--port", "sim"}, 2, "no data file given"},
+        {{"program", path("empty.dat"), "--port", "sim"},
+         3,
          "At least one channel must be programmed"},
-        {"program '" + path("other.txt") + "' --port sim", 1,
+        {{"program", path("other.txt"), "--port", "sim"},
+         1,
          "This is not data file of ZORVIN radio"},
-        {"program '" + path("missing.dat") + "' --port sim", 1, "No such file"},
-        {"read --port '" + path("no-such-device") + "' -o '" + path("x.dat") + "'", 1,
-         "does not exist"},
-        {"read --port /dev/null -o '" + path("x.dat") + "'", 1, "is not a serial port"},
+        {{"program", path("missing.dat"), "--port", "sim"}, 1, "No such file"},
+        {{"read", "--port", path("no-such-device"), "-o", path("x.dat")}, 1, "does not exist"},
+        {{"read", "--port", "/dev/null", "-o", path("x.dat")}, 1, "is not a serial port"},
     };
     for (const auto& c : cases) {
         const Result r = run(c.args);
-        EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
-        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << "\n" << r.err;
+        EXPECT_EQ(r.status, c.status) << testing::PrintToString(c.args) << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << testing::PrintToString(c.args) << "\n"
+                                                         << r.err;
     }
     EXPECT_FALSE(fs::exists(path("x.dat")));
 }

@@ -5,15 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "kit/fake_file_system.h"
-#include "kit/fake_printer.h"
-#include "kit/fake_serial_port.h"
 #include "kit/headless_console.h"
-#include "platform/clock.h"
+#include "kit/test_app.h"
 #include "ui/keys.h"
-#include "ui/menu.h"
-#include "ui/toolkit.h"
 
 namespace app {
 namespace {
@@ -31,10 +26,11 @@ const std::string altP = ui::extendedKey(25);  // Alt+P: Port
 // outlives it, so that a second start sees what the first one wrote. The
 // script of keys is queued first; a run ends where the program waits with the
 // script used up.
-struct Program {
-    explicit Program(testkit::FakeFileSystem& directory, int portsPresent = 3) : files(directory) {
-        if (portsPresent & 1) ports.presentDevices.insert(app.settings.com1Device);
-        if (portsPresent & 2) ports.presentDevices.insert(app.settings.com2Device);
+struct Program : testkit::TestAppWithMenuBar {
+    explicit Program(testkit::FakeFileSystem& directory, int portsPresent = 3)
+        : TestAppWithMenuBar({.files = &directory}) {
+        if (portsPresent & 1) serial.presentDevices.insert(app.settings.com1Device);
+        if (portsPresent & 2) serial.presentDevices.insert(app.settings.com2Device);
     }
 
     // Start-up up to the start-up box, which waits for the user.
@@ -59,25 +55,12 @@ struct Program {
 
     // The screen shown last.
     std::string row(int r) const { return console.rowText(r); }
-    bool shows(const std::string& text) const {
-        for (int r = 1; r <= platform::screenRows; ++r)
-            if (row(r).find(text) != std::string::npos) return true;
-        return false;
-    }
+    bool shows(const std::string& text) const { return console.shows(text); }
     // Any screen shown so far.
     bool wasShown(const std::string& text) const { return console.everShown(text); }
     int attribute(int r, int c) const { return console.attribute(r, c); }
     int itemState(int title, int item) const { return menubar.item(title, item).state; }
     bool windowOpen() const { return tk.current_window() > 0; }
-
-    testkit::FakeFileSystem& files;
-    testkit::HeadlessConsole console;
-    ui::Toolkit tk{console};
-    ui::MenuBar menubar{tk};
-    platform::VirtualClock clock;
-    testkit::FakePrinter printer;
-    testkit::FakeSerialPorts ports;
-    App app{{}, {}, 0, {}, tk, clock, files, printer, ports, &menubar};
 };
 
 // The start-up box's button row: interior row 8 of the box on rows 8 to 15.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
 
 #include "kit/fake_file_system.h"
 #include "kit/test_directory.h"
@@ -95,8 +97,6 @@ class FakeBackend final : public Backend {
     testkit::FakeFileSystem files_;
 };
 
-using BackendFactory = std::unique_ptr<Backend> (*)();
-
 std::unique_ptr<Backend> realBackend() {
     return std::make_unique<RealBackend>();
 }
@@ -104,9 +104,23 @@ std::unique_ptr<Backend> fakeBackend() {
     return std::make_unique<FakeBackend>();
 }
 
-class FileSystemContractTest : public testing::TestWithParam<BackendFactory> {
+// An implementation under test, by the name its cases carry.
+struct BackendKind {
+    const char* name;
+    std::unique_ptr<Backend> (*make)();
+};
+
+void PrintTo(const BackendKind& kind, std::ostream* os) {
+    *os << kind.name;
+}
+
+std::string backendName(const testing::TestParamInfo<BackendKind>& info) {
+    return info.param.name;
+}
+
+class FileSystemContractTest : public testing::TestWithParam<BackendKind> {
   protected:
-    void SetUp() override { backend_ = GetParam()(); }
+    void SetUp() override { backend_ = GetParam().make(); }
 
     FileSystem& files() { return backend_->files(); }
     void put(const std::string& name, const std::string& contents) {
@@ -245,8 +259,10 @@ TEST_P(FileSystemContractTest, NamesReachingOutsideTheDirectoryAreRefused) {
     EXPECT_EQ(contentsOf("X.DAT"), "x");
 }
 
-INSTANTIATE_TEST_SUITE_P(Posix, FileSystemContractTest, testing::Values(&realBackend));
-INSTANTIATE_TEST_SUITE_P(Fake, FileSystemContractTest, testing::Values(&fakeBackend));
+INSTANTIATE_TEST_SUITE_P(Posix, FileSystemContractTest,
+                         testing::Values(BackendKind{"Posix", &realBackend}), backendName);
+INSTANTIATE_TEST_SUITE_P(Fake, FileSystemContractTest,
+                         testing::Values(BackendKind{"Fake", &fakeBackend}), backendName);
 
 }  // namespace
 }  // namespace platform

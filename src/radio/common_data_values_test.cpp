@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace radio {
 namespace {
@@ -19,6 +22,17 @@ struct IntStep {
 
 void PrintTo(const IntStep& c, std::ostream* os) {
     *os << c.name << " " << c.before << " " << c.key;
+}
+
+// A case's name: the value, the direction and where it starts, as in
+// "OnUpFrom800" or "InhibitDownFromMinus32768".
+std::string stepName(const testing::TestParamInfo<IntStep>& info) {
+    const IntStep& c = info.param;
+    std::string name = c.name;
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    name += std::string_view(c.key) == "+" ? "UpFrom" : "DownFrom";
+    if (c.before < 0) name += "Minus";
+    return name + std::to_string(std::abs(c.before));
 }
 
 class IntegerStepping : public testing::TestWithParam<IntStep> {};
@@ -55,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         IntStep{"inhibit", inhibit, "+", 499, 0},
         // Loaded values at the int16 limits wrap instead of overflowing.
         IntStep{"inhibit", inhibit, "+", 32767, 0}, IntStep{"inhibit", inhibit, "-", -32768, 500},
-        IntStep{"on", on, "+", 32767, 50}, IntStep{"on", on, "-", -32768, 2000}));
+        IntStep{"on", on, "+", 32767, 50}, IntStep{"on", on, "-", -32768, 2000}),
+    stepName);
 
 struct RealStep {
     const char* key;

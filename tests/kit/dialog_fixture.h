@@ -9,18 +9,13 @@
 #include <functional>
 #include <string>
 
-#include "app/app.h"
-#include "kit/fake_file_system.h"
-#include "kit/fake_printer.h"
-#include "kit/fake_serial_port.h"
 #include "kit/headless_console.h"
-#include "platform/clock.h"
+#include "kit/test_app.h"
 #include "ui/keys.h"
-#include "ui/toolkit.h"
 
 namespace testkit {
 
-class DialogFixture : public ::testing::Test {
+class DialogFixture : public ::testing::Test, protected TestApp {
   protected:
     DialogFixture() {
         tk.toolkit_reset();
@@ -53,22 +48,9 @@ class DialogFixture : public ::testing::Test {
     // Normal text is black on white; a current field's label is swapped.
     bool swapped(int row, int col) const { return attributeAt(row, col) == 0x07; }
     // Whether a screen row shows the text anywhere.
-    bool screenShows(const std::string& text) const {
-        for (int r = 1; r <= platform::screenRows; ++r) {
-            if (console.rowText(r).find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
+    bool screenShows(const std::string& text) const { return console.shows(text); }
 
     radio::ChannelRecord& channel(int n) { return app.radio.channel(n); }
-
-    HeadlessConsole console;
-    ui::Toolkit tk{console};
-    platform::VirtualClock clock;
-    FakeFileSystem files;
-    FakePrinter printer;
-    FakeSerialPorts serial;
-    app::App app{{}, {}, 0, {}, tk, clock, files, printer, serial};
 };
 
 }  // namespace testkit

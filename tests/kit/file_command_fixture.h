@@ -1,29 +1,20 @@
 #pragma once
-// For the file commands' tests: an App on a headless console with a fake
-// printer and fake serial ports, over a directory of real files or an
-// in-memory one with injectable faults.
-
-#include <gtest/gtest.h>
+// For the file commands' tests: a test App at its start-up data, over a
+// directory of real files or an in-memory one with injectable faults.
 
 #include <string>
 
-#include "app/app.h"
 #include "kit/fake_file_system.h"
-#include "kit/fake_printer.h"
-#include "kit/fake_serial_port.h"
-#include "kit/headless_console.h"
+#include "kit/test_app.h"
 #include "kit/test_directory.h"
-#include "platform/clock.h"
 #include "platform/posix_file_system.h"
-#include "ui/toolkit.h"
 
 namespace testkit {
 
-// The App's services that the file commands use, over `files`.
-class FileCommandFixture {
+// The App over `directory`, which outlives it.
+class FileCommandFixture : public TestApp {
   public:
-    explicit FileCommandFixture(platform::FileSystem& files)
-        : app{{}, {}, 0, {}, tk, clock, files, printer, serial} {
+    explicit FileCommandFixture(platform::FileSystem& directory) : TestApp({.files = &directory}) {
         radio::resetRadioData(app.radio, app.session);
     }
 
@@ -32,13 +23,6 @@ class FileCommandFixture {
     void press(const std::string& key) { console.pressKey(key); }
     bool shown(const std::string& text) const { return console.everShown(text); }
     bool scriptDone() const { return console.scriptDone(); }
-
-    HeadlessConsole console;
-    ui::Toolkit tk{console};
-    platform::VirtualClock clock;
-    FakePrinter printer;
-    FakeSerialPorts serial;
-    app::App app;
 };
 
 // Over a new empty directory of real files.

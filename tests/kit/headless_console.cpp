@@ -50,34 +50,20 @@ std::string HeadlessConsole::rowText(int row) const {
     return text(row, 1, platform::screenColumns);
 }
 
-std::string screenText(const platform::ScreenImage& image, int row, int col1, int col2) {
-    std::string s;
-    for (int c = col1; c <= col2; ++c) s += static_cast<char>(image.at(row, c).character);
-    return s;
-}
-
 std::string HeadlessConsole::text(int row, int col1, int col2) const {
     return screenText(shown_, row, col1, col2);
 }
 
 int HeadlessConsole::screenWith(const std::string& text, int from) const {
     for (int i = std::max(from, 0); i < static_cast<int>(screens_.size()); ++i) {
-        for (int r = 1; r <= platform::screenRows; ++r) {
-            if (screenText(screens_[i], r, 1, platform::screenColumns).find(text) !=
-                std::string::npos)
-                return i;
-        }
+        if (screenShows(screens_[i], text)) return i;
     }
     return -1;
 }
 
 std::pair<int, int> HeadlessConsole::placeOf(const std::string& text) const {
     const int i = screenWith(text);
-    for (int r = 1; i >= 0 && r <= platform::screenRows; ++r) {
-        const size_t at = screenText(screens_[i], r, 1, platform::screenColumns).find(text);
-        if (at != std::string::npos) return {r, static_cast<int>(at) + 1};
-    }
-    return {0, 0};
+    return i >= 0 ? placeOnScreen(screens_[i], text) : std::pair(0, 0);
 }
 
 bool HeadlessConsole::shownInOrder(const std::vector<std::string>& texts) const {

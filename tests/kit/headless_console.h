@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "kit/screen_text.h"
 #include "platform/console.h"
 
 namespace testkit {
@@ -20,9 +21,6 @@ class ScriptExhausted : public std::runtime_error {
   public:
     ScriptExhausted() : std::runtime_error("the input script is used up while the program waits") {}
 };
-
-// Columns col1..col2 of a row of an image as code page 437 bytes.
-std::string screenText(const platform::ScreenImage& image, int row, int col1, int col2);
 
 class HeadlessConsole : public platform::Console {
   public:
@@ -57,6 +55,8 @@ class HeadlessConsole : public platform::Console {
     // Columns col1..col2 of row r of the shown screen.
     std::string text(int row, int col1, int col2) const;
     uint8_t attribute(int row, int column) const { return shown_.at(row, column).attribute; }
+    // Whether the shown screen holds `text` on one row.
+    bool shows(const std::string& text) const { return screenShows(shown_, text); }
 
     // Every presented screen is kept; they count from 0 in the order
     // presented. The index of the first screen from `from` on with `text` on

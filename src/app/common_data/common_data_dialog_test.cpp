@@ -8,14 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/app.h"
-#include "kit/fake_file_system.h"
-#include "kit/fake_printer.h"
-#include "kit/fake_serial_port.h"
 #include "kit/headless_console.h"
-#include "platform/clock.h"
+#include "kit/screen_text.h"
+#include "kit/test_app.h"
 #include "ui/keys.h"
-#include "ui/toolkit.h"
 
 namespace app {
 namespace {
@@ -69,7 +65,8 @@ const std::string plus = "+", minus = "-", space = " ", enter = ui::keyEnter, es
                   tab = ui::keyTab, shiftTab = ui::keyShiftTab, up = ui::keyUp, down = ui::keyDown,
                   right = ui::keyRight;
 
-class CommonDataDialogTest : public testing::Test {
+// The dialogs reach no printer and no serial port.
+class CommonDataDialogTest : public testing::Test, protected testkit::TestApp {
   protected:
     CommonDataDialogTest() { tk.toolkit_reset(); }
 
@@ -103,14 +100,6 @@ class CommonDataDialogTest : public testing::Test {
     const platform::ScreenImage& seen(std::size_t i) const {
         return console.checkpointScreens().at(i);
     }
-
-    testkit::HeadlessConsole console;
-    ui::Toolkit tk{console};
-    platform::VirtualClock clock;
-    testkit::FakeFileSystem files;
-    testkit::FakePrinter printer;     // the dialogs reach no printer
-    testkit::FakeSerialPorts serial;  // nor a serial port
-    App app{{}, {}, 0, {}, tk, clock, files, printer, serial};
 };
 
 // ---- Layout ----
@@ -429,13 +418,6 @@ TEST_F(CommonDataDialogTest, TypedLettersAndDigitsChangeNothing) {
 
 // ---- Help ----
 
-bool showsLine(const platform::ScreenImage& s, const std::string& line) {
-    for (int r = 1; r <= platform::screenRows; ++r) {
-        if (text(s, r, 1, platform::screenColumns).find(line) != std::string::npos) return true;
-    }
-    return false;
-}
-
 TEST_F(CommonDataDialogTest, HelpShowsTheScreenOfEachDialog) {
     common().batterySave = radio::Switch::On;
     console.click(11, 31);  // Help of COMMON DATA
@@ -446,8 +428,8 @@ TEST_F(CommonDataDialogTest, HelpShowsTheScreenOfEachDialog) {
     console.checkpoint();
     keys({esc, esc});
     ASSERT_TRUE(run(commonDataDialog));
-    EXPECT_TRUE(showsLine(seen(0), " space        : Toggle between ON and OFF."));
-    EXPECT_TRUE(showsLine(seen(1), " +            : Increase time value."));
+    EXPECT_TRUE(testkit::screenShows(seen(0), " space        : Toggle between ON and OFF."));
+    EXPECT_TRUE(testkit::screenShows(seen(1), " +            : Increase time value."));
     // After Help, Help holds the focus and is the default.
     EXPECT_EQ(attributes(seen(2), 15, 64, 71), "*......*");
     EXPECT_EQ(app.session.helpContext, 4);
@@ -459,7 +441,7 @@ TEST_F(CommonDataDialogTest, EnterOnHelpAfterAClickShowsItAgain) {
     console.checkpoint();
     keys({esc, esc});
     ASSERT_TRUE(run(commonDataDialog));
-    EXPECT_TRUE(showsLine(seen(0), " Help         : Display this help file."));
+    EXPECT_TRUE(testkit::screenShows(seen(0), " Help         : Display this help file."));
     EXPECT_EQ(app.session.helpContext, 3);
 }
 

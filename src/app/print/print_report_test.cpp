@@ -3,22 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/app.h"
-#include "kit/fake_file_system.h"
 #include "kit/fake_printer.h"
-#include "kit/fake_serial_port.h"
 #include "kit/headless_console.h"
+#include "kit/test_app.h"
 #include "kit/test_directory.h"
-#include "platform/clock.h"
 #include "platform/printer.h"
 #include "platform/system_printer.h"
 #include "radio/report_lines.h"
 #include "ui/keys.h"
-#include "ui/toolkit.h"
 
 namespace app {
 namespace {
@@ -27,14 +24,13 @@ using platform::Condition;
 
 const std::string title = "                  ************ ZORVIN U ************";
 
-// Print on a headless console with a printer that the test sets up. The
-// report has channels 1, 3 and 4, so that it has several channel blocks.
-class PrintReportTest : public testing::Test {
+// Print on a headless console with a printer that the test sets up, the
+// fake unless a test brings one. The report has channels 1, 3 and 4, so that
+// it has several channel blocks.
+class PrintReportTest : public testing::Test, protected testkit::TestApp {
   protected:
-    PrintReportTest() : PrintReportTest(fake) {}
-    // printer is constructed before the fixture and outlives it.
-    explicit PrintReportTest(platform::Printer& printer)
-        : app{{}, {}, 0, {}, tk, clock, files, printer, serial} {
+    // A brought printer is constructed before the fixture and outlives it.
+    explicit PrintReportTest(platform::Printer* brought = nullptr) : TestApp({.printer = brought}) {
         radio::resetRadioData(app.radio, app.session);
         for (int n : {1, 3, 4}) {
             app.radio.channel(n).rxFrequency = 450.0125;
@@ -67,13 +63,7 @@ class PrintReportTest : public testing::Test {
         return lines;
     }
 
-    testkit::HeadlessConsole console;
-    ui::Toolkit tk{console};
-    platform::VirtualClock clock;
-    testkit::FakeFileSystem files;
-    testkit::FakePrinter fake;
-    testkit::FakeSerialPorts serial;
-    App app;
+    testkit::FakePrinter& fake = printer;
 };
 
 // ---- The name dialog ----
@@ -83,6 +73,10 @@ struct NameCase {
     std::vector<std::string> keys;  // typed one by one; "" stands for nothing
     std::string fileName;           // what the dialog leaves in fileName
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class PrintNameTest : public PrintReportTest, public testing::WithParamInterface<NameCase> {};
 
@@ -253,6 +247,10 @@ struct FaultCase {
     std::size_t linesPrinted;  // the test line included; -1: all
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class PrintFaultTest : public PrintReportTest, public testing::WithParamInterface<FaultCase> {
   protected:
     void SetUp() override {
@@ -349,7 +347,7 @@ struct SystemPrinterHolder {
 
 class PrintToFileTest : private SystemPrinterHolder, public PrintReportTest {
   protected:
-    PrintToFileTest() : PrintReportTest(system) {}
+    PrintToFileTest() : PrintReportTest(&system) {}
     testkit::TestDirectory dir;
 };
 

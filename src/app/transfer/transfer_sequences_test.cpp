@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "app/application.h"
-#include "kit/fake_file_system.h"
-#include "kit/fake_printer.h"
 #include "kit/fake_serial_port.h"
 #include "kit/headless_console.h"
+#include "kit/test_app.h"
 #include "kit/transfer_test_data.h"
 #include "link/serial.h"
 #include "link/simulated_port.h"
@@ -21,8 +19,6 @@
 #include "radio/radio_image.h"
 #include "radio/wire_form.h"
 #include "ui/keys.h"
-#include "ui/menu.h"
-#include "ui/toolkit.h"
 
 namespace app {
 namespace {
@@ -118,7 +114,7 @@ class TransferSequenceTest : public ::testing::Test {
     }
 
     void press(const std::string& key, Nanoseconds at) { user.press(key, at); }
-    int16_t bandMark(int item) const { return menubar.item(2, item).state; }
+    int16_t bandMark(int item) const { return program.menubar.item(2, item).state; }
 
     // A data set unlike the one programmed, to show what a Read changes.
     static radio::RadioData otherData() {
@@ -131,14 +127,12 @@ class TransferSequenceTest : public ::testing::Test {
 
     platform::VirtualClock clock;
     UserOnTheClock user{clock};
-    ui::Toolkit tk{user};
-    ui::MenuBar menubar{tk};
-    testkit::FakeFileSystem files;
-    testkit::FakePrinter printer;
     testkit::FakeSerialPorts ports;
     std::deque<testkit::FakeSerialPort> radios;
     radiolink::PortsWithSimulatedRadio withSim{ports, clock, radiolink::blankRadioMemory()};
-    App app{{}, {}, 0, {}, tk, clock, files, printer, withSim, &menubar};
+    testkit::TestAppWithMenuBar program{{.console = &user, .clock = &clock, .serial = &withSim}};
+    App& app = program.app;
+    ui::Toolkit& tk = program.tk;
 };
 
 constexpr const char* ledLine1 = "If the LED is blinking, programming was successful.";
