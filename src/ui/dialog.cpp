@@ -64,6 +64,14 @@ int key_event(const std::string& key) {
     return 0;
 }
 
+bool is_command_state(int state) {
+    return state >= ButtonState::Normal && state <= ButtonState::Pressed;
+}
+
+bool is_mark_state(int state) {
+    return state == ButtonState::Clear || state == ButtonState::Marked;
+}
+
 // The first entry of a hot-spot list whose rectangle holds the cell.
 template <class Spot>
 const Spot* spot_at(const std::vector<Spot>& list, int row, int col) {
@@ -107,11 +115,11 @@ void Toolkit::button_draw(const ButtonRecord& b) {
     mouse_hide();
     switch (b.kind) {
         case ButtonKind::Command:
-            if (b.state == 3) {
+            if (b.state == ButtonState::Pressed) {
                 put_text(row, col, "< " + label + " >", attribute_of(w.text_back, w.text_fore));
             } else {
                 put_text(row, col, "< " + label + " >", text);
-                if (b.state == 2) {
+                if (b.state == ButtonState::Default) {
                     const int accent = attribute_of(w.accent_colour, w.text_back);
                     put_text(row, col, "<", accent);
                     put_text(row, col + static_cast<int>(label.size()) + 3, ">", accent);
@@ -119,10 +127,10 @@ void Toolkit::button_draw(const ButtonRecord& b) {
             }
             break;
         case ButtonKind::CheckBox:
-            put_text(row, col, (b.state == 2 ? "[X] " : "[ ] ") + label, text);
+            put_text(row, col, (b.state == ButtonState::Marked ? "[X] " : "[ ] ") + label, text);
             break;
         case ButtonKind::Option:
-            put_text(row, col, (b.state == 2 ? "(\x04) " : "( ) ") + label, text);
+            put_text(row, col, (b.state == ButtonState::Marked ? "(\x04) " : "( ) ") + label, text);
             break;
         case ButtonKind::HotArea:
         case ButtonKind::ReleaseArea:
@@ -205,10 +213,10 @@ void Toolkit::button_create(int handle, int state, const std::string& label, int
     b.row2 = row2;
     b.col2 = col2;
     b.kind = kind;
-    const bool valid = (kind == ButtonKind::Command && state >= 1 && state <= 3) ||
-                       ((kind == ButtonKind::CheckBox || kind == ButtonKind::Option) &&
-                        state >= 1 && state <= 2) ||
-                       (kind >= ButtonKind::HotArea && kind <= ButtonKind::HorizontalScrollBar);
+    const bool valid =
+        (kind == ButtonKind::Command && is_command_state(state)) ||
+        ((kind == ButtonKind::CheckBox || kind == ButtonKind::Option) && is_mark_state(state)) ||
+        (kind >= ButtonKind::HotArea && kind <= ButtonKind::HorizontalScrollBar);
     if (!valid) {
         // Reported at the button's place; the button is not made.
         b.kind = 0;
@@ -227,11 +235,11 @@ void Toolkit::button_set_state(int handle, int state) {
     state = int16(state);
     switch (b->kind) {
         case ButtonKind::Command:
-            if (state >= 1 && state <= 3) b->state = state;
+            if (is_command_state(state)) b->state = state;
             break;
         case ButtonKind::CheckBox:
         case ButtonKind::Option:
-            if (state >= 1 && state <= 2) b->state = state;
+            if (is_mark_state(state)) b->state = state;
             break;
         case ButtonKind::VerticalScrollBar:
         case ButtonKind::HorizontalScrollBar:
@@ -251,10 +259,12 @@ int Toolkit::button_state(int handle) const {
 void Toolkit::button_toggle(int handle) {
     ButtonRecord* b = find_button(handle);
     if (!b) return;
-    if (b->state == 1)
-        b->state = 2;
-    else if (b->state == 2)
-        b->state = 1;
+    // The same for every kind: Normal and Default have the values of Clear
+    // and Marked.
+    if (b->state == ButtonState::Clear)
+        b->state = ButtonState::Marked;
+    else if (b->state == ButtonState::Marked)
+        b->state = ButtonState::Clear;
     button_draw(*b);
 }
 
@@ -337,21 +347,21 @@ void Toolkit::set_menubar_reader(std::function<std::string()> reader) {
 
 int Toolkit::dialog_event_info(int selector) {
     switch (selector) {
-        case 0:
+        case EventInfo::Code:
             latched_ = pending_;
             pending_ = EventDetails{};
             return eventCode_;
-        case 1:
+        case EventInfo::Button:
             return latched_.button;
-        case 2:
+        case EventInfo::Field:
             return latched_.field;
-        case 3:
+        case EventInfo::OtherWindow:
             return latched_.otherWindow;
-        case 17:
+        case EventInfo::HotRow:
             return latched_.hotRow;
-        case 18:
+        case EventInfo::HotColumn:
             return latched_.hotCol;
-        case 19:
+        case EventInfo::Scroll:
             return latched_.scroll;
         default:
             return 0;
@@ -372,7 +382,8 @@ void Toolkit::hot_spots_build(DialogRun& run) {
         if (static_cast<int>(list.size()) < maxHotSpots) list.push_back(spot);
     };
     if (frame_string(w.frame_code)[0] == '=')
-        add(run.release, {w.row1 - 1, w.row1 - 1, w.col1 - 1, w.col1 - 1, 4, current_, 0});
+        add(run.release,
+            {w.row1 - 1, w.row1 - 1, w.col1 - 1, w.col1 - 1, HotSpotAction::CloseBox, current_, 0});
     for (const ButtonRecord& b : buttons_) {
         if (b.window != current_) continue;
         const int r1 = w.row1 + b.row1 - 1, r2 = w.row1 + b.row2 - 1;
@@ -382,21 +393,21 @@ void Toolkit::hot_spots_build(DialogRun& run) {
             case ButtonKind::CheckBox:
             case ButtonKind::Option: {
                 const int end = c1 + static_cast<int>(trimRight(b.label).size()) + 3;
-                add(run.press, {r1, r1, c1, end, 1, b.handle, b.kind});
-                add(run.release, {r1, r1, c1, end, 1, b.handle, b.kind});
+                add(run.press, {r1, r1, c1, end, HotSpotAction::Button, b.handle, b.kind});
+                add(run.release, {r1, r1, c1, end, HotSpotAction::Button, b.handle, b.kind});
                 break;
             }
             case ButtonKind::HotArea:
-                add(run.press, {r1, r2, c1, c2, 1, b.handle, b.kind});
+                add(run.press, {r1, r2, c1, c2, HotSpotAction::Button, b.handle, b.kind});
                 break;
             case ButtonKind::ReleaseArea:
-                add(run.release, {r1, r2, c1, c2, 1, b.handle, b.kind});
+                add(run.release, {r1, r2, c1, c2, HotSpotAction::Button, b.handle, b.kind});
                 break;
             case ButtonKind::VerticalScrollBar:
-                add(run.press, {r1, r2, c1, c1, 1, b.handle, b.kind});
+                add(run.press, {r1, r2, c1, c1, HotSpotAction::Button, b.handle, b.kind});
                 break;
             case ButtonKind::HorizontalScrollBar:
-                add(run.press, {r1, r2, c1, c2, 1, b.handle, b.kind});
+                add(run.press, {r1, r2, c1, c2, HotSpotAction::Button, b.handle, b.kind});
                 break;
             default:
                 break;
@@ -405,7 +416,7 @@ void Toolkit::hot_spots_build(DialogRun& run) {
     for (const FieldRecord& f : fields_) {
         if (f.window != current_) continue;
         const int row = w.row1 + f.row - 1, col = w.col1 + f.col - 1;
-        add(run.press, {row, row, col, col + f.width, 2, f.handle, 0});
+        add(run.press, {row, row, col, col + f.width, HotSpotAction::EditField, f.handle, 0});
     }
 }
 
@@ -504,7 +515,7 @@ void Toolkit::mouse_step(DialogRun& run) {
         const HotSpot* spot = spot_at(run.press, row, col);
         if (!spot) {
             pressed_restore(run);
-        } else if (spot->action == 2) {
+        } else if (spot->action == HotSpotAction::EditField) {
             if (run.editField != 0 && run.kind != FieldKind::Stepped && run.focusButton == 0)
                 edit_draw(run);
             EventDetails d;
@@ -520,7 +531,7 @@ void Toolkit::mouse_step(DialogRun& run) {
                         if (ButtonRecord* b = find_button(spot->id)) {
                             run.pressedButton = b->handle;
                             run.pressedPrevious = b->state;
-                            b->state = 3;
+                            b->state = ButtonState::Pressed;
                             button_draw(*b);
                         }
                     }
@@ -537,11 +548,15 @@ void Toolkit::mouse_step(DialogRun& run) {
                     event_set(run, DialogEvent::Button, d);
                     break;
                 case ButtonKind::VerticalScrollBar:
-                    d.scroll = row == spot->row1 ? -1 : row == spot->row2 ? -2 : row - spot->row1;
+                    d.scroll = row == spot->row1   ? ScrollResult::FirstArrow
+                               : row == spot->row2 ? ScrollResult::SecondArrow
+                                                   : row - spot->row1;
                     event_set(run, DialogEvent::Button, d);
                     break;
                 case ButtonKind::HorizontalScrollBar:
-                    d.scroll = col == spot->col1 ? -1 : col == spot->col2 ? -2 : col - spot->col1;
+                    d.scroll = col == spot->col1   ? ScrollResult::FirstArrow
+                               : col == spot->col2 ? ScrollResult::SecondArrow
+                                                   : col - spot->col1;
                     event_set(run, DialogEvent::Button, d);
                     break;
                 default:
@@ -558,7 +573,7 @@ void Toolkit::mouse_step(DialogRun& run) {
     if (pressed && !left && row != 1 && !run.eventSet) {
         EventDetails d;
         if (const HotSpot* spot = spot_at(run.release, row, col)) {
-            if (spot->action == 1) {
+            if (spot->action == HotSpotAction::Button) {
                 d.button = spot->id;
                 event_set(run, DialogEvent::Button, d);
             } else {

@@ -74,17 +74,17 @@ int notice_box(Toolkit& tk, int line_mode, const std::string& message, int row1,
     for (int b = 1; b <= n; ++b) {
         const std::string& label = labels[b - 1];
         const int col = columns[b - 1];
-        tk.button_create(b, b == 1 ? 2 : 1, label, H, col, H,
+        tk.button_create(b, b == 1 ? ButtonState::Default : ButtonState::Normal, label, H, col, H,
                          col + static_cast<int>(label.size()) + 3, ButtonKind::Command);
     }
 
     int current = 1;
     int result = 0;
     for (bool done = false; !done;) {
-        tk.dialog_wait_event(current, 0, 0, 0);
-        switch (tk.dialog_event_info(0)) {
+        tk.dialog_wait_event(current, 0, FieldKind::NoTyping, 0);
+        switch (tk.dialog_event_info(EventInfo::Code)) {
             case DialogEvent::Button:
-                result = tk.dialog_event_info(1);
+                result = tk.dialog_event_info(EventInfo::Button);
                 done = true;
                 break;
             case DialogEvent::Enter:
@@ -93,14 +93,14 @@ int notice_box(Toolkit& tk, int line_mode, const std::string& message, int row1,
                 done = true;
                 break;
             case DialogEvent::Tab:
-                tk.button_set_state(current, 1);
+                tk.button_set_state(current, ButtonState::Normal);
                 current = current % n + 1;
-                tk.button_set_state(current, 2);
+                tk.button_set_state(current, ButtonState::Default);
                 break;
             case DialogEvent::ShiftTab:
-                tk.button_set_state(current, 1);
+                tk.button_set_state(current, ButtonState::Normal);
                 current = (n + current - 2) % n + 1;
-                tk.button_set_state(current, 2);
+                tk.button_set_state(current, ButtonState::Default);
                 break;
             case DialogEvent::Esc:
                 for (int b = 1; b <= 3; ++b)
@@ -212,26 +212,29 @@ int PickList::run() {
     tk_.window_create(1, 4, 40 - (width_ + 14) / 2, 20, 40 - (width_ + 14) / 2 + width_ + 14, 0, 7,
                       0, 7, 15, 0, 0, 0, -1, 1, "");
     tk_.window_draw_box(1, 6, 14, width_ + 10);
-    tk_.button_create(1, 1, "", 2, width_ + 10, 13, width_ + 10, ButtonKind::VerticalScrollBar);
-    tk_.button_create(2, 2, "OK", 16, 6, 16, 11, ButtonKind::Command);
-    tk_.button_create(3, 1, "Cancel", 16, width_ + 1, 16, width_ + 10, ButtonKind::Command);
-    tk_.button_create(4, 1, "", 1, 8, 1, width_ + 8, ButtonKind::HotArea);
-    tk_.button_create(5, 1, "", 2, 7, 13, width_ + 9, ButtonKind::HotArea);
-    tk_.button_create(6, 1, "", 14, 8, 14, width_ + 8, ButtonKind::HotArea);
+    constexpr int thumbAtTop = 1;
+    tk_.button_create(1, thumbAtTop, "", 2, width_ + 10, 13, width_ + 10,
+                      ButtonKind::VerticalScrollBar);
+    tk_.button_create(2, ButtonState::Default, "OK", 16, 6, 16, 11, ButtonKind::Command);
+    tk_.button_create(3, ButtonState::Normal, "Cancel", 16, width_ + 1, 16, width_ + 10,
+                      ButtonKind::Command);
+    tk_.button_create(4, ButtonState::Normal, "", 1, 8, 1, width_ + 8, ButtonKind::HotArea);
+    tk_.button_create(5, ButtonState::Normal, "", 2, 7, 13, width_ + 9, ButtonKind::HotArea);
+    tk_.button_create(6, ButtonState::Normal, "", 14, 8, 14, width_ + 8, ButtonKind::HotArea);
     draw();
 
     for (;;) {
-        tk_.dialog_wait_event(focus_, 0, 0, 0);
+        tk_.dialog_wait_event(focus_, 0, FieldKind::NoTyping, 0);
         const int before = selected();
         bool moved = false;  // jumps, clicks on the list, Home and End always redraw
-        switch (tk_.dialog_event_info(0)) {
+        switch (tk_.dialog_event_info(EventInfo::Code)) {
             case DialogEvent::Button:
-                switch (tk_.dialog_event_info(1)) {
+                switch (tk_.dialog_event_info(EventInfo::Button)) {
                     case 1: {
-                        const int scroll = tk_.dialog_event_info(19);
-                        if (scroll == -1) {
+                        const int scroll = tk_.dialog_event_info(EventInfo::Scroll);
+                        if (scroll == ScrollResult::FirstArrow) {
                             stepUp();
-                        } else if (scroll == -2) {
+                        } else if (scroll == ScrollResult::SecondArrow) {
                             stepDown();
                         } else if (scroll >= 1 && scroll <= 10) {
                             jump(scroll);
@@ -247,7 +250,8 @@ int PickList::run() {
                         stepUp();
                         break;
                     case 5:
-                        sel_ = std::clamp(tk_.dialog_event_info(17), 1, std::min(count_, listRows));
+                        sel_ = std::clamp(tk_.dialog_event_info(EventInfo::HotRow), 1,
+                                          std::min(count_, listRows));
                         moved = true;
                         break;
                     case 6:

@@ -28,7 +28,7 @@ namespace ui {
 // the rows top first, each of width (character, attribute) byte pairs.
 using ScreenSnapshot = std::string;
 
-// Event codes of the dialog loop (dialog_event_info selector 0).
+// Event codes of the dialog loop (dialog_event_info(EventInfo::Code)).
 struct DialogEvent {
     enum : int16_t {
         None = 0,
@@ -57,6 +57,28 @@ struct DialogEvent {
     };
 };
 
+// What dialog_event_info returns for each selector; any other selector
+// returns 0.
+struct EventInfo {
+    enum : int16_t {
+        Code = 0,         // the event code; latches the details below and clears the pending ones
+        Button = 1,       // handle of the button of the event
+        Field = 2,        // handle of the edit field of the event
+        OtherWindow = 3,  // handle of the other window clicked (event OtherWindow)
+        HotRow = 17,      // row of the press inside a hot area, 1 = its top row
+        HotColumn = 18,   // column of the press inside a hot area, 1 = its left column
+        Scroll = 19,      // scroll-bar result: a ScrollResult or the track position from 1
+    };
+};
+
+// The scroll-bar results that are not a track position.
+struct ScrollResult {
+    enum : int16_t {
+        FirstArrow = -1,   // the up or left arrow
+        SecondArrow = -2,  // the down or right arrow
+    };
+};
+
 // What an edited field accepts (dialog_wait_event field_kind).
 struct FieldKind {
     enum : int16_t {
@@ -82,6 +104,21 @@ struct ButtonKind {
         ReleaseArea = 5,
         VerticalScrollBar = 6,
         HorizontalScrollBar = 7,
+    };
+};
+
+// Button states. A command button is normal, the default (the one Enter
+// takes: "<" and ">" in the accent colour) or pressed (reversed, while the
+// mouse holds it); a check box is clear or marked, an option button off
+// (Clear) or on (Marked). Scroll bars keep their thumb position as their
+// state; hot and release areas keep any state.
+struct ButtonState {
+    enum : int16_t {
+        Normal = 1,
+        Default = 2,
+        Pressed = 3,
+        Clear = 1,
+        Marked = 2,
     };
 };
 
@@ -225,14 +262,25 @@ class Toolkit {
         int max_length = 0;
     };
 
-    struct HotSpot {
-        int row1, row2, col1, col2;  // screen coordinates
-        int action;                  // 1 button, 2 edit field, 4 close box
-        int id;
-        int kind;
+    // What a press or release on a hot spot stands for. (The specification's
+    // resize corner, 5, and move bar, 15, belong to windows that can be
+    // dragged, which this toolkit never makes.)
+    struct HotSpotAction {
+        enum : int {
+            Button = 1,     // id: the button handle
+            EditField = 2,  // id: the field handle
+            CloseBox = 4,   // id: the window handle
+        };
     };
 
-    // The details of a dialog event, pending until latched by selector 0.
+    struct HotSpot {
+        int row1, row2, col1, col2;  // screen coordinates
+        int action;                  // HotSpotAction
+        int id;
+        int kind;  // ButtonKind of a button, else 0
+    };
+
+    // The details of a dialog event, pending until latched by EventInfo::Code.
     struct EventDetails {
         int button = 0;
         int field = 0;
