@@ -121,8 +121,8 @@ int openDialog(ui::Toolkit& tk, const Layout& layout, int fieldCount) {
     for (int f = 1; f <= fieldCount; ++f) createField(tk, layout, f);
     for (int b = okButton; b <= helpButton; ++b) {
         const ButtonPlace& p = layout.buttons[b - 1];
-        tk.button_create(b, b == okButton ? 2 : 1, p.label, p.row, p.col, p.row, p.col,
-                         ui::ButtonKind::Command);
+        tk.button_create(b, b == okButton ? ui::ButtonState::Default : ui::ButtonState::Normal,
+                         p.label, p.row, p.col, p.row, p.col, ui::ButtonKind::Command);
     }
     return handle;
 }
@@ -181,7 +181,7 @@ struct Form {
 // Makes button k the default (state 2) and the others normal.
 void setDefault(ui::Toolkit& tk, int k) {
     for (int b = okButton; b <= helpButton; ++b) {
-        const int state = b == k ? 2 : 1;
+        const int state = b == k ? ui::ButtonState::Default : ui::ButtonState::Normal;
         if (tk.button_state(b) != state) tk.button_set_state(b, state);
     }
 }
@@ -190,8 +190,8 @@ void setDefault(ui::Toolkit& tk, int k) {
 // do before the chosen button acts; returns that button, 0 if none had it.
 int takeDefault(ui::Toolkit& tk) {
     for (int b = okButton; b <= helpButton; ++b) {
-        if (tk.button_state(b) == 2) {
-            tk.button_set_state(b, 1);
+        if (tk.button_state(b) == ui::ButtonState::Default) {
+            tk.button_set_state(b, ui::ButtonState::Normal);
             return b;
         }
     }
@@ -214,7 +214,7 @@ bool runDialog(App& app, Form& form, int helpContext, const FieldHandlers& handl
     // Runs a button; true when it closes the dialog.
     auto run = [&](int button) {
         if (button == helpButton) {
-            tk.button_set_state(helpButton, 2);
+            tk.button_set_state(helpButton, ui::ButtonState::Default);
             app.session.helpContext = static_cast<int16_t>(helpContext);
             showHelp(app);
             return false;
@@ -229,11 +229,11 @@ bool runDialog(App& app, Form& form, int helpContext, const FieldHandlers& handl
         } else {
             tk.dialog_wait_event(focus, 0, ui::FieldKind::NoTyping, 0);
         }
-        const int event = tk.dialog_event_info(0);
+        const int event = tk.dialog_event_info(ui::EventInfo::Code);
         switch (event) {
             case ui::DialogEvent::EditField:
                 focus = 0;
-                handlers.clicked(tk.dialog_event_info(2));
+                handlers.clicked(tk.dialog_event_info(ui::EventInfo::Field));
                 break;
             case ui::DialogEvent::Esc:
                 return false;
@@ -243,7 +243,7 @@ bool runDialog(App& app, Form& form, int helpContext, const FieldHandlers& handl
                 break;
             }
             case ui::DialogEvent::Button: {
-                const int button = tk.dialog_event_info(1);
+                const int button = tk.dialog_event_info(ui::EventInfo::Button);
                 takeDefault(tk);
                 if (button == helpButton) {
                     if (focus == 0) form.draw(form.current, false);

@@ -24,8 +24,8 @@ int copyChannelDialog(App& app, const radio::WorkingCopy& open, int& failedField
     tk.window_draw_box(4, 34, 6, 38);
     tk.field_create(1, " ", 2, 35, 0, 0, 3, 3);
     tk.field_create(2, " ", 5, 35, 0, 0, 3, 3);
-    tk.button_create(1, 2, "OK", 8, 10, 8, 10, ui::ButtonKind::Command);
-    tk.button_create(2, 1, "Cancel", 8, 21, 8, 21, ui::ButtonKind::Command);
+    tk.button_create(1, ui::ButtonState::Default, "OK", 8, 10, 8, 10, ui::ButtonKind::Command);
+    tk.button_create(2, ui::ButtonState::Normal, "Cancel", 8, 21, 8, 21, ui::ButtonKind::Command);
 
     int result = 0;
     runChannelNumberDialog(app, 2, [&] {

@@ -17,8 +17,8 @@ int goToChannelDialog(App& app) {
     tk.window_write_text(2, "Go to channel [1..8]");
     tk.window_draw_box(1, 30, 3, 34);
     tk.field_create(1, "   ", 2, 31, 0, 0, 3, 3);
-    tk.button_create(1, 2, "OK", 5, 10, 5, 10, ui::ButtonKind::Command);
-    tk.button_create(2, 1, "Cancel", 5, 21, 5, 21, ui::ButtonKind::Command);
+    tk.button_create(1, ui::ButtonState::Default, "OK", 5, 10, 5, 10, ui::ButtonKind::Command);
+    tk.button_create(2, ui::ButtonState::Normal, "Cancel", 5, 21, 5, 21, ui::ButtonKind::Command);
 
     const bool chosen = runChannelNumberDialog(app, 1, [&] {
         std::optional<int> channel = typedChannel(app, tk.field_text(1));
