@@ -53,7 +53,7 @@ int notice_box(Toolkit& tk, int line_mode, const std::string& message, int row1,
     const int H = row2 - row1 + 1;
     if (W < need || H < 3) return 0;
 
-    tk.window_create(h, row1, col1, row2, col2, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "");
+    tk.window_create_dialog(h, row1, col1, row2, col2);
     // A rectangle that the window rules refuse (on the frame's rows or
     // columns) shows nothing; the box must not run in the window below.
     if (tk.current_window() != h) return 0;
@@ -209,8 +209,8 @@ void PickList::jump(int position) {
 }
 
 int PickList::run() {
-    tk_.window_create(1, 4, 40 - (width_ + 14) / 2, 20, 40 - (width_ + 14) / 2 + width_ + 14, 0, 7,
-                      0, 7, 15, 0, 0, 0, -1, 1, "");
+    tk_.window_create_dialog(1, 4, 40 - (width_ + 14) / 2, 20,
+                             40 - (width_ + 14) / 2 + width_ + 14);
     tk_.window_draw_box(1, 6, 14, width_ + 10);
     constexpr int thumbAtTop = 1;
     tk_.button_create(1, thumbAtTop, "", 2, width_ + 10, 13, width_ + 10,

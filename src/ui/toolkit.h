@@ -200,6 +200,10 @@ class Toolkit {
                        int text_back, int fill_fore, int fill_back, int accent_colour, int movable,
                        int closable, int resizable, int modal, int frame_kind,
                        const std::string& title);
+    // The window of every dialog of the program: black on light grey with a
+    // white accent, a single frame, no title, modal, not movable, closable
+    // or resizable.
+    void window_create_dialog(int handle, int row1, int col1, int row2, int col2);
     void window_destroy(int handle);
     int current_window() const { return current_; }
     int window_width(int handle) const;
