@@ -108,8 +108,7 @@ void createField(ui::Toolkit& tk, const Layout& layout, int handle) {
 int openDialog(ui::Toolkit& tk, const Layout& layout, int fieldCount) {
     const int handle = tk.free_window_handle();
     if (handle == 0) return 0;
-    tk.window_create(handle, layout.row1, layout.col1, layout.row2, layout.col2, textFore, textBack,
-                     textFore, textBack, 15, 0, 0, 0, -1, 1, "");
+    tk.window_create_dialog(handle, layout.row1, layout.col1, layout.row2, layout.col2);
     tk.window_draw_rule(layout.ruleRow);
     // Row 0 is the top frame line: the heading stands in the frame.
     tk.window_set_cursor(0, layout.headingCol);

@@ -112,7 +112,7 @@ class ChannelEditor {
   private:
     void open() {
         handle_ = tk_.free_window_handle();
-        tk_.window_create(handle_, 5, 3, 18, 76, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "");
+        tk_.window_create_dialog(handle_, 5, 3, 18, 76);
         tk_.window_draw_rule(12);
         for (int b = 1; b <= Button::count; ++b) {
             const ButtonLayout& layout = buttonLayouts[b - 1];

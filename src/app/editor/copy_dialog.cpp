@@ -14,7 +14,7 @@ namespace app {
 int copyChannelDialog(App& app, const radio::WorkingCopy& open, int& failedField) {
     ui::Toolkit& tk = app.tk;
     const int handle = tk.free_window_handle();
-    tk.window_create(handle, 8, 18, 15, 58, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "");
+    tk.window_create_dialog(handle, 8, 18, 15, 58);
     tk.window_draw_rule(7);
     tk.window_set_cursor(2, 4);
     tk.window_write_text(2, "Copy from CHANNEL  [1..8]");

@@ -95,7 +95,7 @@ class SaveDialog {
     void run() {
         const int window = tk_.free_window_handle();
         if (window == 0) return;  // every window in use: no dialog can be shown
-        tk_.window_create(window, 8, 10, 12, 50, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "");
+        tk_.window_create_dialog(window, 8, 10, 12, 50);
         tk_.window_draw_rule(4);
         tk_.window_set_cursor(0, 7);
         tk_.window_write_text(2, "SAVE DATA UNDER FILE NAME");

@@ -93,7 +93,7 @@ std::string trimmed(const std::string& text) {
 void askPrintName(App& app) {
     ui::Toolkit& tk = app.tk;
     const int handle = tk.free_window_handle();
-    tk.window_create(handle, 8, 10, 12, 50, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "");
+    tk.window_create_dialog(handle, 8, 10, 12, 50);
     tk.window_draw_rule(4);
     tk.window_set_cursor(0, 7);  // the heading stands on the top frame line
     tk.window_write_text(2, "PRINT DATA UNDER FILE NAME");
