@@ -1,8 +1,9 @@
 // Buttons, edit fields and the dialog loop that waits for one event in the
-// current window.
+// current window. The keys of edit mode, one handler per field kind, are in
+// dialog_edit.cpp.
 
 #include <algorithm>
-#include <cctype>
+#include <map>
 
 #include "ui/keys.h"
 #include "ui/text_fit.h"
@@ -15,54 +16,6 @@ namespace {
 constexpr int labelLength = 30;
 constexpr int fieldTextLength = 254;      // 255 with the ending character 0
 constexpr int scrollBarAttribute = 0x70;  // black on white
-
-// The dialog event a key stands for, 0 for none.
-int key_event(const std::string& key) {
-    if (key == "menu") return DialogEvent::Menu;
-    if (key.size() == 1) {
-        switch (key[0]) {
-            case '\r':
-                return DialogEvent::Enter;
-            case '\t':
-                return DialogEvent::Tab;
-            case '\x1b':
-                return DialogEvent::Esc;
-            case ' ':
-                return DialogEvent::Space;
-            case '+':
-                return DialogEvent::Plus;
-            case '-':
-                return DialogEvent::Minus;
-            default:
-                return 0;
-        }
-    }
-    if (key.size() == 2 && key[0] == '\0') {
-        switch (static_cast<uint8_t>(key[1])) {
-            case 15:
-                return DialogEvent::ShiftTab;
-            case 72:
-                return DialogEvent::Up;
-            case 80:
-                return DialogEvent::Down;
-            case 75:
-                return DialogEvent::Left;
-            case 77:
-                return DialogEvent::Right;
-            case 71:
-                return DialogEvent::Home;
-            case 79:
-                return DialogEvent::End;
-            case 73:
-                return DialogEvent::PgUp;
-            case 81:
-                return DialogEvent::PgDn;
-            default:
-                return 0;
-        }
-    }
-    return 0;
-}
 
 bool is_command_state(int state) {
     return state >= ButtonState::Normal && state <= ButtonState::Pressed;
@@ -81,6 +34,30 @@ const Spot* spot_at(const std::vector<Spot>& list, int row, int col) {
 }
 
 }  // namespace
+
+// The dialog event a key stands for, 0 for none.
+int Toolkit::key_event(const std::string& key) {
+    static const std::map<std::string, int> events = {
+        {keyEnter, DialogEvent::Enter},
+        {keyTab, DialogEvent::Tab},
+        {keyShiftTab, DialogEvent::ShiftTab},
+        {keyEsc, DialogEvent::Esc},
+        {keyUp, DialogEvent::Up},
+        {keyDown, DialogEvent::Down},
+        {keyLeft, DialogEvent::Left},
+        {keyRight, DialogEvent::Right},
+        {" ", DialogEvent::Space},
+        {keyHome, DialogEvent::Home},
+        {keyEnd, DialogEvent::End},
+        {keyPgUp, DialogEvent::PgUp},
+        {keyPgDn, DialogEvent::PgDn},
+        {"menu", DialogEvent::Menu},
+        {"+", DialogEvent::Plus},
+        {"-", DialogEvent::Minus},
+    };
+    const auto it = events.find(key);
+    return it == events.end() ? 0 : it->second;
+}
 
 Toolkit::ButtonRecord* Toolkit::find_button(int handle) {
     for (ButtonRecord& b : buttons_)
@@ -427,36 +404,37 @@ std::string Toolkit::dialog_read_key() {
     return keyboard_read();
 }
 
-void Toolkit::dialog_wait_event(int focus_button, int edit_field, int field_kind,
-                                int point_column) {
-    const WindowRecord* w = current_record();
-    if (!w) return;
+// Sets up one run of the loop: edit mode when edit_field names a field of the
+// current window, with the cursor place on the field's first column; a focus
+// button of the window moves the cursor place onto it.
+Toolkit::DialogRun Toolkit::dialog_run_begin(int focus_button, int edit_field, int field_kind,
+                                             int point_column) {
+    const WindowRecord& w = *current_record();
     DialogRun run;
     run.focusButton = focus_button;
     run.kind = field_kind;
     run.point = int16(point_column);
     if (const FieldRecord* f = find_field(edit_field)) {
         run.editField = edit_field;
-        run.cursorPlace = {w->row1 + f->row - 1, w->col1 + f->col - 1};
+        run.cursorPlace = {w.row1 + f->row - 1, w.col1 + f->col - 1};
     }
     if (const ButtonRecord* b = find_button(focus_button))
-        run.cursorPlace = {w->row1 + b->row1 - 1,
-                           w->col1 + b->col1 - (b->kind == ButtonKind::HotArea ? 1 : 0)};
+        run.cursorPlace = {w.row1 + b->row1 - 1,
+                           w.col1 + b->col1 - (b->kind == ButtonKind::HotArea ? 1 : 0)};
     hot_spots_build(run);
+    return run;
+}
 
-    if (run.editField == 0) {
-        if (run.cursorPlace && field_kind != FieldKind::Stepped) {
-            text_locate(run.cursorPlace->first, run.cursorPlace->second);
-            cursor_show(true);
-        } else {
-            cursor_show(false);
-        }
-    } else {
-        const FieldRecord& f = *find_field(run.editField);
-        run.edit = field_kind == FieldKind::Stepped ? "" : fitWidth(f.text, f.width);
-        if (field_kind != FieldKind::Stepped) edit_draw(run);
-        edit_cursor(run);
-    }
+// Polls the mouse and then the keyboard until one of them sets an event,
+// waiting for input whenever a round found none.
+void Toolkit::dialog_wait_event(int focus_button, int edit_field, int field_kind,
+                                int point_column) {
+    if (!current_record()) return;
+    DialogRun run = dialog_run_begin(focus_button, edit_field, field_kind, point_column);
+    if (run.editField == 0)
+        button_mode_cursor(run);
+    else
+        edit_load(run);
     while (!run.eventSet) {
         const uint64_t taken = inputTaken_;
         mouse_step(run);
@@ -470,10 +448,19 @@ void Toolkit::dialog_wait_event(int focus_button, int edit_field, int field_kind
         }
         if (!run.eventSet && inputTaken_ == taken) wait_for_input();
     }
-    if (run.editField != 0) {
-        if (FieldRecord* f = find_field(run.editField)) f->text = run.edit;
-    }
+    if (run.editField != 0) edit_store(run);
     cursor_show(false);
+}
+
+// Button mode shows the text cursor at the cursor place, if there is one and
+// the field kind is not Stepped.
+void Toolkit::button_mode_cursor(const DialogRun& run) {
+    if (run.cursorPlace && run.kind != FieldKind::Stepped) {
+        text_locate(run.cursorPlace->first, run.cursorPlace->second);
+        cursor_show(true);
+    } else {
+        cursor_show(false);
+    }
 }
 
 // Waits while a mouse button is held until the next mouse event is at the
@@ -600,198 +587,6 @@ void Toolkit::mouse_step(DialogRun& run) {
 void Toolkit::button_key_step(DialogRun& run) {
     const int code = key_event(dialog_read_key());
     if (code != 0) event_set(run, code, EventDetails{});
-}
-
-void Toolkit::edit_draw(const DialogRun& run) {
-    const FieldRecord* f = find_field(run.editField);
-    if (!f) return;
-    const WindowRecord& w = windows_[f->window];
-    mouse_hide();
-    put_text(w.row1 + f->row - 1, w.col1 + f->col - 1, fitWidth(run.edit, f->width),
-             attribute_of(f->fore, f->back));
-    mouse_show();
-}
-
-void Toolkit::edit_cursor(const DialogRun& run) {
-    const FieldRecord* f = find_field(run.editField);
-    if (!f || run.kind == FieldKind::Stepped) {
-        cursor_show(false);
-        return;
-    }
-    const WindowRecord& w = windows_[f->window];
-    text_locate(w.row1 + f->row - 1, w.col1 + f->col - 1 + run.c);
-    cursor_show(true);
-}
-
-// Overwrites the character under the cursor (digit and hex fields) and moves
-// on, over the point in a decimal field, but never off the field.
-void Toolkit::edit_overwrite(DialogRun& run, char ch) {
-    const int width = find_field(run.editField)->width;
-    std::string& t = run.edit;
-    if (static_cast<int>(t.size()) < width) t.resize(width, ' ');
-    const char under = t[run.c];
-    if (run.c == width - 1 && under != ' ' && !(run.kind == FieldKind::Decimal && under == '_'))
-        beep();
-    t[run.c] = ch;
-    const int next =
-        run.kind == FieldKind::Decimal && run.c == run.point - 2 ? run.c + 2 : run.c + 1;
-    if (next < width) run.c = next;
-    edit_draw(run);
-}
-
-// Inserts at the cursor (text fields); a full field loses its last character.
-void Toolkit::edit_insert(DialogRun& run, char ch) {
-    const int width = find_field(run.editField)->width;
-    std::string& t = run.edit;
-    if (static_cast<int>(t.size()) >= width) {
-        if (run.c == width - 1 && t[width - 1] != ' ') beep();
-        t.resize(width - 1);
-    }
-    t.insert(t.begin() + run.c, ch);
-    if (run.c + 1 < width) ++run.c;
-    edit_draw(run);
-}
-
-void Toolkit::edit_key_step(DialogRun& run) {
-    const std::string key = dialog_read_key();
-    const FieldRecord* f = find_field(run.editField);
-    if (key.empty() || !f) return;
-    const int width = f->width;
-    const int kind = run.kind;
-    std::string& t = run.edit;
-    int& c = run.c;
-    const bool moving =
-        kind == FieldKind::Digits || kind == FieldKind::Hex || kind == FieldKind::Text;
-    const bool editing = moving || kind == FieldKind::Decimal;
-
-    switch (const int code = key_event(key)) {
-        case DialogEvent::Enter:
-        case DialogEvent::Space:
-        case DialogEvent::Esc:
-        case DialogEvent::Home:
-        case DialogEvent::End:
-        case DialogEvent::PgUp:
-        case DialogEvent::PgDn:
-        case DialogEvent::Menu:
-            event_set(run, code, EventDetails{});
-            return;
-        case DialogEvent::Tab:
-        case DialogEvent::ShiftTab:
-        case DialogEvent::Up:
-        case DialogEvent::Down:
-            if (kind != FieldKind::Stepped) edit_draw(run);
-            event_set(run, code, EventDetails{});
-            return;
-        case DialogEvent::Plus:
-        case DialogEvent::Minus:
-            if (kind == FieldKind::Stepped) event_set(run, code, EventDetails{});
-            return;
-        case DialogEvent::Right:
-            if (moving) {
-                if (c == width - 1)
-                    beep();
-                else
-                    ++c;
-            } else if (kind == FieldKind::Decimal) {
-                c += c == run.point - 2 ? 2 : 1;
-                if (c >= width) {
-                    beep();
-                    c = std::max(std::min(c - 1, width - 1), 0);
-                }
-            } else if (kind == FieldKind::Stepped) {
-                event_set(run, code, EventDetails{});
-            }
-            return;
-        case DialogEvent::Left:
-            if (moving) {
-                if (c == 0)
-                    beep();
-                else
-                    --c;
-            } else if (kind == FieldKind::Decimal) {
-                c -= c == run.point ? 2 : 1;
-                if (c < 0) {
-                    beep();
-                    c = 0;
-                }
-            } else if (kind == FieldKind::Stepped) {
-                event_set(run, code, EventDetails{});
-            }
-            return;
-        default:
-            break;
-    }
-
-    if (key == keyDel) {
-        if (!(c < static_cast<int>(t.size()) && c < width && !t.empty())) {
-            beep();
-        } else if (moving) {
-            t.erase(c, 1);
-            t.resize(std::max(static_cast<int>(t.size()), width), ' ');
-            edit_draw(run);
-        } else if (kind == FieldKind::Decimal) {
-            if (c != run.point - 1) t[c] = '_';
-            edit_draw(run);
-        }
-        return;
-    }
-    if (key == keyBackspace) {
-        if (!(c > 0 && t.size() > 1)) {
-            beep();
-        } else if (moving) {
-            t.erase(c - 1, 1);
-            --c;
-            t.resize(std::max(static_cast<int>(t.size()), width), ' ');
-            edit_draw(run);
-        } else if (kind == FieldKind::Decimal) {
-            if (c == run.point) {
-                c = std::max(c - 2, 0);
-            } else {
-                t[c - 1] = '_';
-                --c;
-            }
-            edit_draw(run);
-        }
-        return;
-    }
-    if (key.size() != 1) return;
-
-    const char ch = key[0];
-    const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    static const std::string symbols = "!#$%&'*[]^_`{|}~.";
-    if (kind == FieldKind::NoTyping) return;
-    if (ch >= '0' && ch <= '9') {
-        if (editing && kind != FieldKind::Text) {
-            edit_overwrite(run, ch);
-        } else if (kind == FieldKind::Text) {
-            edit_insert(run, ch);
-        } else if (kind == FieldKind::Binary && (ch == '0' || ch == '1')) {
-            t = std::string(1, ch);
-            edit_draw(run);
-        } else {
-            beep();
-        }
-    } else if (up >= 'A' && up <= 'Z') {
-        if (kind == FieldKind::Hex && up <= 'F') {
-            edit_overwrite(run, up);
-        } else if (kind == FieldKind::Text) {
-            edit_insert(run, up);
-        } else if ((kind == FieldKind::YesNo && (up == 'Y' || up == 'N')) ||
-                   (kind == FieldKind::LetterCT && (up == 'C' || up == 'T')) ||
-                   (kind == FieldKind::LetterUV && (up == 'U' || up == 'V'))) {
-            // The letter is the whole answer and ends the wait like Enter.
-            t = std::string(1, up);
-            edit_draw(run);
-            event_set(run, DialogEvent::Enter, EventDetails{});
-        } else {
-            beep();
-        }
-    } else if (symbols.find(ch) != std::string::npos) {
-        if (kind == FieldKind::Text)
-            edit_insert(run, ch);
-        else
-            beep();
-    }
 }
 
 }  // namespace ui

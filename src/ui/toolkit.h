@@ -354,16 +354,37 @@ class Toolkit {
     void button_draw(const ButtonRecord& b);
     void button_erase(const ButtonRecord& b);
     void field_erase(const FieldRecord& f);
+    static int key_event(const std::string& key);
+    DialogRun dialog_run_begin(int focus_button, int edit_field, int field_kind, int point_column);
     void hot_spots_build(DialogRun& run);
     void event_set(DialogRun& run, int code, const EventDetails& details);
     std::string dialog_read_key();
     void mouse_step(DialogRun& run);
     void mouse_wait_during_press();
     void pressed_restore(DialogRun& run);
+    void button_mode_cursor(const DialogRun& run);
     void button_key_step(DialogRun& run);
-    void edit_key_step(DialogRun& run);
+
+    // dialog_edit.cpp: edit mode, one key handler per field kind
+    void edit_load(DialogRun& run);
+    void edit_store(const DialogRun& run);
+    int edit_width(const DialogRun& run) const;
     void edit_draw(const DialogRun& run);
     void edit_cursor(const DialogRun& run);
+    void edit_key_step(DialogRun& run);
+    bool edit_key_ends_wait(DialogRun& run, int code);
+    bool edit_nothing_to_delete(const DialogRun& run, const std::string& key) const;
+    void edit_key_digits(DialogRun& run, const std::string& key, int code);
+    void edit_key_decimal(DialogRun& run, const std::string& key, int code);
+    void edit_key_text(DialogRun& run, const std::string& key, int code);
+    void edit_key_answer(DialogRun& run, const std::string& key);
+    void edit_key_stepped(DialogRun& run, const std::string& key, int code);
+    void edit_key_binary(DialogRun& run, const std::string& key);
+    void edit_refuse_typing(const std::string& key);
+    bool edit_move_plain(DialogRun& run, int code);
+    bool edit_move_decimal(DialogRun& run, int code);
+    bool edit_delete_plain(DialogRun& run, const std::string& key);
+    bool edit_delete_decimal(DialogRun& run, const std::string& key);
     void edit_overwrite(DialogRun& run, char ch);
     void edit_insert(DialogRun& run, char ch);
 
