@@ -1,6 +1,6 @@
 // Buttons, edit fields and the dialog loop that waits for one event in the
-// current window. The keys of edit mode, one handler per field kind, are in
-// dialog_edit.cpp.
+// current window. The loop's mouse step is in dialog_mouse.cpp, the keys of
+// edit mode (one handler per field kind) in dialog_edit.cpp.
 
 #include <algorithm>
 #include <map>
@@ -23,14 +23,6 @@ bool is_command_state(int state) {
 
 bool is_mark_state(int state) {
     return state == ButtonState::Clear || state == ButtonState::Marked;
-}
-
-// The first entry of a hot-spot list whose rectangle holds the cell.
-template <class Spot>
-const Spot* spot_at(const std::vector<Spot>& list, int row, int col) {
-    for (const Spot& s : list)
-        if (row >= s.row1 && row <= s.row2 && col >= s.col1 && col <= s.col2) return &s;
-    return nullptr;
 }
 
 }  // namespace
@@ -351,52 +343,6 @@ void Toolkit::event_set(DialogRun& run, int code, const EventDetails& details) {
     run.eventSet = true;
 }
 
-// The press and release lists of the current window: the close box, then its
-// buttons and then its fields in table order.
-void Toolkit::hot_spots_build(DialogRun& run) {
-    const WindowRecord& w = *current_record();
-    const auto add = [](std::vector<HotSpot>& list, const HotSpot& spot) {
-        if (static_cast<int>(list.size()) < maxHotSpots) list.push_back(spot);
-    };
-    if (frame_string(w.frame_code)[0] == '=')
-        add(run.release,
-            {w.row1 - 1, w.row1 - 1, w.col1 - 1, w.col1 - 1, HotSpotAction::CloseBox, current_, 0});
-    for (const ButtonRecord& b : buttons_) {
-        if (b.window != current_) continue;
-        const int r1 = w.row1 + b.row1 - 1, r2 = w.row1 + b.row2 - 1;
-        const int c1 = w.col1 + b.col1 - 1, c2 = w.col1 + b.col2 - 1;
-        switch (b.kind) {
-            case ButtonKind::Command:
-            case ButtonKind::CheckBox:
-            case ButtonKind::Option: {
-                const int end = c1 + static_cast<int>(trimRight(b.label).size()) + 3;
-                add(run.press, {r1, r1, c1, end, HotSpotAction::Button, b.handle, b.kind});
-                add(run.release, {r1, r1, c1, end, HotSpotAction::Button, b.handle, b.kind});
-                break;
-            }
-            case ButtonKind::HotArea:
-                add(run.press, {r1, r2, c1, c2, HotSpotAction::Button, b.handle, b.kind});
-                break;
-            case ButtonKind::ReleaseArea:
-                add(run.release, {r1, r2, c1, c2, HotSpotAction::Button, b.handle, b.kind});
-                break;
-            case ButtonKind::VerticalScrollBar:
-                add(run.press, {r1, r2, c1, c1, HotSpotAction::Button, b.handle, b.kind});
-                break;
-            case ButtonKind::HorizontalScrollBar:
-                add(run.press, {r1, r2, c1, c2, HotSpotAction::Button, b.handle, b.kind});
-                break;
-            default:
-                break;
-        }
-    }
-    for (const FieldRecord& f : fields_) {
-        if (f.window != current_) continue;
-        const int row = w.row1 + f.row - 1, col = w.col1 + f.col - 1;
-        add(run.press, {row, row, col, col + f.width, HotSpotAction::EditField, f.handle, 0});
-    }
-}
-
 // Modal windows read the keyboard; the others read through the menu bar.
 std::string Toolkit::dialog_read_key() {
     const WindowRecord* w = current_record();
@@ -461,127 +407,6 @@ void Toolkit::button_mode_cursor(const DialogRun& run) {
     } else {
         cursor_show(false);
     }
-}
-
-// Waits while a mouse button is held until the next mouse event is at the
-// head of the input. Keys that come first are kept for the keyboard read.
-void Toolkit::mouse_wait_during_press() {
-    for (;;) {
-        const platform::InputEvent* head = console_.peek();
-        if (!head) {
-            present_if_changed();
-            console_.waitForInput();
-        } else if (head->kind == platform::InputKind::Mouse) {
-            return;
-        } else {
-            deferred_.push_back(*head);
-            take_input();
-        }
-    }
-}
-
-void Toolkit::pressed_restore(DialogRun& run) {
-    if (run.pressedButton == 0) return;
-    if (ButtonRecord* b = find_button(run.pressedButton)) {
-        b->state = run.pressedPrevious;
-        button_draw(*b);
-    }
-    run.pressedButton = 0;
-}
-
-void Toolkit::mouse_step(DialogRun& run) {
-    int row = 0, col = 0;
-    bool left = false, right = false;
-    mouse_read(row, col, left, right);
-    if (!left) pressReported_ = false;
-    // A press that has already given its event gives no more until released.
-    const bool fresh = !pressReported_;
-    bool pressed = false;
-    while (fresh && left && row != 1 && !run.eventSet) {
-        pressed = true;
-        const HotSpot* spot = spot_at(run.press, row, col);
-        if (!spot) {
-            pressed_restore(run);
-        } else if (spot->action == HotSpotAction::EditField) {
-            if (run.editField != 0 && run.kind != FieldKind::Stepped && run.focusButton == 0)
-                edit_draw(run);
-            EventDetails d;
-            d.field = spot->id;
-            event_set(run, DialogEvent::EditField, d);
-        } else {
-            EventDetails d;
-            d.button = spot->id;
-            switch (spot->kind) {
-                case ButtonKind::Command:
-                    if (run.pressedButton != spot->id) {
-                        pressed_restore(run);
-                        if (ButtonRecord* b = find_button(spot->id)) {
-                            run.pressedButton = b->handle;
-                            run.pressedPrevious = b->state;
-                            b->state = ButtonState::Pressed;
-                            button_draw(*b);
-                        }
-                    }
-                    text_locate(spot->row1, spot->col1 + 1);
-                    break;
-                case ButtonKind::CheckBox:
-                case ButtonKind::Option:
-                    text_locate(spot->row1, spot->col1 + 1);
-                    break;
-                case ButtonKind::HotArea:
-                    pressed_restore(run);
-                    d.hotRow = row - spot->row1 + 1;
-                    d.hotCol = col - spot->col1 + 1;
-                    event_set(run, DialogEvent::Button, d);
-                    break;
-                case ButtonKind::VerticalScrollBar:
-                    d.scroll = row == spot->row1   ? ScrollResult::FirstArrow
-                               : row == spot->row2 ? ScrollResult::SecondArrow
-                                                   : row - spot->row1;
-                    event_set(run, DialogEvent::Button, d);
-                    break;
-                case ButtonKind::HorizontalScrollBar:
-                    d.scroll = col == spot->col1   ? ScrollResult::FirstArrow
-                               : col == spot->col2 ? ScrollResult::SecondArrow
-                                                   : col - spot->col1;
-                    event_set(run, DialogEvent::Button, d);
-                    break;
-                default:
-                    break;
-            }
-        }
-        if (run.eventSet) {
-            pressReported_ = true;
-            break;
-        }
-        mouse_wait_during_press();
-        mouse_read(row, col, left, right);
-    }
-    if (pressed && !left && row != 1 && !run.eventSet) {
-        EventDetails d;
-        if (const HotSpot* spot = spot_at(run.release, row, col)) {
-            if (spot->action == HotSpotAction::Button) {
-                d.button = spot->id;
-                event_set(run, DialogEvent::Button, d);
-            } else {
-                event_set(run, DialogEvent::CloseBox, d);
-            }
-        } else if (current_record()->frame_code >= 0) {
-            // The topmost other window whose frame holds the pointer.
-            for (int i = static_cast<int>(stack_.size()) - 2; i >= 0; --i) {
-                const WindowRecord& o = windows_[stack_[i]];
-                if (row >= o.row1 - 1 && row <= o.row2 + 1 && col >= o.col1 - 1 &&
-                    col <= o.col2 + 1) {
-                    d.otherWindow = o.handle;
-                    event_set(run, DialogEvent::OtherWindow, d);
-                    break;
-                }
-            }
-        }
-    }
-    pressed_restore(run);
-    if (run.editField == 0 && run.cursorPlace)
-        text_locate(run.cursorPlace->first, run.cursorPlace->second);
 }
 
 void Toolkit::button_key_step(DialogRun& run) {

@@ -356,14 +356,26 @@ class Toolkit {
     void field_erase(const FieldRecord& f);
     static int key_event(const std::string& key);
     DialogRun dialog_run_begin(int focus_button, int edit_field, int field_kind, int point_column);
-    void hot_spots_build(DialogRun& run);
     void event_set(DialogRun& run, int code, const EventDetails& details);
     std::string dialog_read_key();
+    void button_mode_cursor(const DialogRun& run);
+    void button_key_step(DialogRun& run);
+
+    // dialog_mouse.cpp: the mouse step, one function per kind of target
+    void hot_spots_build(DialogRun& run);
     void mouse_step(DialogRun& run);
     void mouse_wait_during_press();
     void pressed_restore(DialogRun& run);
-    void button_mode_cursor(const DialogRun& run);
-    void button_key_step(DialogRun& run);
+    void mouse_press(DialogRun& run, int row, int col);
+    void press_field(DialogRun& run, const HotSpot& spot);
+    void press_command_button(DialogRun& run, const HotSpot& spot);
+    void press_mark_button(const HotSpot& spot);
+    void press_hot_area(DialogRun& run, const HotSpot& spot, int row, int col);
+    void press_scroll_bar(DialogRun& run, const HotSpot& spot, int row, int col);
+    void mouse_release(DialogRun& run, int row, int col);
+    void release_button(DialogRun& run, const HotSpot& spot);
+    void release_close_box(DialogRun& run);
+    void release_other_window(DialogRun& run, int row, int col);
 
     // dialog_edit.cpp: edit mode, one key handler per field kind
     void edit_load(DialogRun& run);
