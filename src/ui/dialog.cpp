@@ -104,28 +104,33 @@ void Toolkit::button_draw(const ButtonRecord& b) {
         case ButtonKind::HotArea:
         case ButtonKind::ReleaseArea:
             break;
-        case ButtonKind::VerticalScrollBar: {
-            const int track = b.row2 - b.row1 - 1;
-            put_text(row, col, "\x18", scrollBarAttribute);
-            for (int i = 1; i <= track; ++i)
-                put_text(row + i, col, i == b.state ? "\xDB" : "\xB0", scrollBarAttribute);
-            put_text(row + track + 1, col, "\x19", scrollBarAttribute);
+        case ButtonKind::VerticalScrollBar:
+        case ButtonKind::HorizontalScrollBar:
+            scroll_bar_draw(b, row, col);
             break;
-        }
-        case ButtonKind::HorizontalScrollBar: {
-            const int track = b.col2 - b.col1 - 1;
-            put_text(row, col, "\x1B" + std::string(std::max(track, 0), '\xB0') + "\x1A",
-                     scrollBarAttribute);
-            // A state off the track shows no thumb.
-            if (b.state >= 1 && b.state <= track)
-                put_text(row, col + b.state, "\xDB", scrollBarAttribute);
-            break;
-        }
         default:
             put_text(row, col, "Error in Button Parameter", text);
             break;
     }
     mouse_show();
+}
+
+// Arrows at both ends of the track and the thumb at the state's track
+// position, black on white; a state off the track shows no thumb.
+void Toolkit::scroll_bar_draw(const ButtonRecord& b, int row, int col) {
+    if (b.kind == ButtonKind::VerticalScrollBar) {
+        const int track = b.row2 - b.row1 - 1;
+        put_text(row, col, "\x18", scrollBarAttribute);
+        for (int i = 1; i <= track; ++i)
+            put_text(row + i, col, i == b.state ? "\xDB" : "\xB0", scrollBarAttribute);
+        put_text(row + track + 1, col, "\x19", scrollBarAttribute);
+    } else {
+        const int track = b.col2 - b.col1 - 1;
+        put_text(row, col, "\x1B" + std::string(std::max(track, 0), '\xB0') + "\x1A",
+                 scrollBarAttribute);
+        if (b.state >= 1 && b.state <= track)
+            put_text(row, col + b.state, "\xDB", scrollBarAttribute);
+    }
 }
 
 void Toolkit::button_erase(const ButtonRecord& b) {

@@ -352,6 +352,7 @@ class Toolkit {
     FieldRecord* find_field(int handle);
     const FieldRecord* find_field(int handle) const;
     void button_draw(const ButtonRecord& b);
+    void scroll_bar_draw(const ButtonRecord& b, int row, int col);
     void button_erase(const ButtonRecord& b);
     void field_erase(const FieldRecord& f);
     static int key_event(const std::string& key);
