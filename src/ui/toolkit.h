@@ -266,7 +266,7 @@ class Toolkit {
         int max_length = 0;
     };
 
-    // What a press or release on a hot spot stands for. (The specification's
+    // What a press or release on a hot spot stands for. (A hot spot's
     // resize corner, 5, and move bar, 15, belong to windows that can be
     // dragged, which this toolkit never makes.)
     struct HotSpotAction {
