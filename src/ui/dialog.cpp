@@ -1,8 +1,9 @@
 // Buttons, edit fields and the dialog loop that waits for one event in the
-// current window.
+// current window. The loop's mouse step is in dialog_mouse.cpp, the keys of
+// edit mode (one handler per field kind) in dialog_edit.cpp.
 
 #include <algorithm>
-#include <cctype>
+#include <map>
 
 #include "ui/keys.h"
 #include "ui/text_fit.h"
@@ -16,63 +17,39 @@ constexpr int labelLength = 30;
 constexpr int fieldTextLength = 254;      // 255 with the ending character 0
 constexpr int scrollBarAttribute = 0x70;  // black on white
 
-// The dialog event a key stands for, 0 for none.
-int key_event(const std::string& key) {
-    if (key == "menu") return DialogEvent::Menu;
-    if (key.size() == 1) {
-        switch (key[0]) {
-            case '\r':
-                return DialogEvent::Enter;
-            case '\t':
-                return DialogEvent::Tab;
-            case '\x1b':
-                return DialogEvent::Esc;
-            case ' ':
-                return DialogEvent::Space;
-            case '+':
-                return DialogEvent::Plus;
-            case '-':
-                return DialogEvent::Minus;
-            default:
-                return 0;
-        }
-    }
-    if (key.size() == 2 && key[0] == '\0') {
-        switch (static_cast<uint8_t>(key[1])) {
-            case 15:
-                return DialogEvent::ShiftTab;
-            case 72:
-                return DialogEvent::Up;
-            case 80:
-                return DialogEvent::Down;
-            case 75:
-                return DialogEvent::Left;
-            case 77:
-                return DialogEvent::Right;
-            case 71:
-                return DialogEvent::Home;
-            case 79:
-                return DialogEvent::End;
-            case 73:
-                return DialogEvent::PgUp;
-            case 81:
-                return DialogEvent::PgDn;
-            default:
-                return 0;
-        }
-    }
-    return 0;
+bool is_command_state(int state) {
+    return state >= ButtonState::Normal && state <= ButtonState::Pressed;
 }
 
-// The first entry of a hot-spot list whose rectangle holds the cell.
-template <class Spot>
-const Spot* spot_at(const std::vector<Spot>& list, int row, int col) {
-    for (const Spot& s : list)
-        if (row >= s.row1 && row <= s.row2 && col >= s.col1 && col <= s.col2) return &s;
-    return nullptr;
+bool is_mark_state(int state) {
+    return state == ButtonState::Clear || state == ButtonState::Marked;
 }
 
 }  // namespace
+
+// The dialog event a key stands for, 0 for none.
+int Toolkit::key_event(const std::string& key) {
+    static const std::map<std::string, int> events = {
+        {keyEnter, DialogEvent::Enter},
+        {keyTab, DialogEvent::Tab},
+        {keyShiftTab, DialogEvent::ShiftTab},
+        {keyEsc, DialogEvent::Esc},
+        {keyUp, DialogEvent::Up},
+        {keyDown, DialogEvent::Down},
+        {keyLeft, DialogEvent::Left},
+        {keyRight, DialogEvent::Right},
+        {" ", DialogEvent::Space},
+        {keyHome, DialogEvent::Home},
+        {keyEnd, DialogEvent::End},
+        {keyPgUp, DialogEvent::PgUp},
+        {keyPgDn, DialogEvent::PgDn},
+        {"menu", DialogEvent::Menu},
+        {"+", DialogEvent::Plus},
+        {"-", DialogEvent::Minus},
+    };
+    const auto it = events.find(key);
+    return it == events.end() ? 0 : it->second;
+}
 
 Toolkit::ButtonRecord* Toolkit::find_button(int handle) {
     for (ButtonRecord& b : buttons_)
@@ -107,11 +84,11 @@ void Toolkit::button_draw(const ButtonRecord& b) {
     mouse_hide();
     switch (b.kind) {
         case ButtonKind::Command:
-            if (b.state == 3) {
+            if (b.state == ButtonState::Pressed) {
                 put_text(row, col, "< " + label + " >", attribute_of(w.text_back, w.text_fore));
             } else {
                 put_text(row, col, "< " + label + " >", text);
-                if (b.state == 2) {
+                if (b.state == ButtonState::Default) {
                     const int accent = attribute_of(w.accent_colour, w.text_back);
                     put_text(row, col, "<", accent);
                     put_text(row, col + static_cast<int>(label.size()) + 3, ">", accent);
@@ -119,36 +96,41 @@ void Toolkit::button_draw(const ButtonRecord& b) {
             }
             break;
         case ButtonKind::CheckBox:
-            put_text(row, col, (b.state == 2 ? "[X] " : "[ ] ") + label, text);
+            put_text(row, col, (b.state == ButtonState::Marked ? "[X] " : "[ ] ") + label, text);
             break;
         case ButtonKind::Option:
-            put_text(row, col, (b.state == 2 ? "(\x04) " : "( ) ") + label, text);
+            put_text(row, col, (b.state == ButtonState::Marked ? "(\x04) " : "( ) ") + label, text);
             break;
         case ButtonKind::HotArea:
         case ButtonKind::ReleaseArea:
             break;
-        case ButtonKind::VerticalScrollBar: {
-            const int track = b.row2 - b.row1 - 1;
-            put_text(row, col, "\x18", scrollBarAttribute);
-            for (int i = 1; i <= track; ++i)
-                put_text(row + i, col, i == b.state ? "\xDB" : "\xB0", scrollBarAttribute);
-            put_text(row + track + 1, col, "\x19", scrollBarAttribute);
+        case ButtonKind::VerticalScrollBar:
+        case ButtonKind::HorizontalScrollBar:
+            scroll_bar_draw(b, row, col);
             break;
-        }
-        case ButtonKind::HorizontalScrollBar: {
-            const int track = b.col2 - b.col1 - 1;
-            put_text(row, col, "\x1B" + std::string(std::max(track, 0), '\xB0') + "\x1A",
-                     scrollBarAttribute);
-            // A state off the track shows no thumb.
-            if (b.state >= 1 && b.state <= track)
-                put_text(row, col + b.state, "\xDB", scrollBarAttribute);
-            break;
-        }
         default:
             put_text(row, col, "Error in Button Parameter", text);
             break;
     }
     mouse_show();
+}
+
+// Arrows at both ends of the track and the thumb at the state's track
+// position, black on white; a state off the track shows no thumb.
+void Toolkit::scroll_bar_draw(const ButtonRecord& b, int row, int col) {
+    if (b.kind == ButtonKind::VerticalScrollBar) {
+        const int track = b.row2 - b.row1 - 1;
+        put_text(row, col, "\x18", scrollBarAttribute);
+        for (int i = 1; i <= track; ++i)
+            put_text(row + i, col, i == b.state ? "\xDB" : "\xB0", scrollBarAttribute);
+        put_text(row + track + 1, col, "\x19", scrollBarAttribute);
+    } else {
+        const int track = b.col2 - b.col1 - 1;
+        put_text(row, col, "\x1B" + std::string(std::max(track, 0), '\xB0') + "\x1A",
+                 scrollBarAttribute);
+        if (b.state >= 1 && b.state <= track)
+            put_text(row, col + b.state, "\xDB", scrollBarAttribute);
+    }
 }
 
 void Toolkit::button_erase(const ButtonRecord& b) {
@@ -205,10 +187,10 @@ void Toolkit::button_create(int handle, int state, const std::string& label, int
     b.row2 = row2;
     b.col2 = col2;
     b.kind = kind;
-    const bool valid = (kind == ButtonKind::Command && state >= 1 && state <= 3) ||
-                       ((kind == ButtonKind::CheckBox || kind == ButtonKind::Option) &&
-                        state >= 1 && state <= 2) ||
-                       (kind >= ButtonKind::HotArea && kind <= ButtonKind::HorizontalScrollBar);
+    const bool valid =
+        (kind == ButtonKind::Command && is_command_state(state)) ||
+        ((kind == ButtonKind::CheckBox || kind == ButtonKind::Option) && is_mark_state(state)) ||
+        (kind >= ButtonKind::HotArea && kind <= ButtonKind::HorizontalScrollBar);
     if (!valid) {
         // Reported at the button's place; the button is not made.
         b.kind = 0;
@@ -227,11 +209,11 @@ void Toolkit::button_set_state(int handle, int state) {
     state = int16(state);
     switch (b->kind) {
         case ButtonKind::Command:
-            if (state >= 1 && state <= 3) b->state = state;
+            if (is_command_state(state)) b->state = state;
             break;
         case ButtonKind::CheckBox:
         case ButtonKind::Option:
-            if (state >= 1 && state <= 2) b->state = state;
+            if (is_mark_state(state)) b->state = state;
             break;
         case ButtonKind::VerticalScrollBar:
         case ButtonKind::HorizontalScrollBar:
@@ -251,10 +233,12 @@ int Toolkit::button_state(int handle) const {
 void Toolkit::button_toggle(int handle) {
     ButtonRecord* b = find_button(handle);
     if (!b) return;
-    if (b->state == 1)
-        b->state = 2;
-    else if (b->state == 2)
-        b->state = 1;
+    // The same for every kind: Normal and Default have the values of Clear
+    // and Marked.
+    if (b->state == ButtonState::Clear)
+        b->state = ButtonState::Marked;
+    else if (b->state == ButtonState::Marked)
+        b->state = ButtonState::Clear;
     button_draw(*b);
 }
 
@@ -337,21 +321,21 @@ void Toolkit::set_menubar_reader(std::function<std::string()> reader) {
 
 int Toolkit::dialog_event_info(int selector) {
     switch (selector) {
-        case 0:
+        case EventInfo::Code:
             latched_ = pending_;
             pending_ = EventDetails{};
             return eventCode_;
-        case 1:
+        case EventInfo::Button:
             return latched_.button;
-        case 2:
+        case EventInfo::Field:
             return latched_.field;
-        case 3:
+        case EventInfo::OtherWindow:
             return latched_.otherWindow;
-        case 17:
+        case EventInfo::HotRow:
             return latched_.hotRow;
-        case 18:
+        case EventInfo::HotColumn:
             return latched_.hotCol;
-        case 19:
+        case EventInfo::Scroll:
             return latched_.scroll;
         default:
             return 0;
@@ -364,51 +348,6 @@ void Toolkit::event_set(DialogRun& run, int code, const EventDetails& details) {
     run.eventSet = true;
 }
 
-// The press and release lists of the current window: the close box, then its
-// buttons and then its fields in table order.
-void Toolkit::hot_spots_build(DialogRun& run) {
-    const WindowRecord& w = *current_record();
-    const auto add = [](std::vector<HotSpot>& list, const HotSpot& spot) {
-        if (static_cast<int>(list.size()) < maxHotSpots) list.push_back(spot);
-    };
-    if (frame_string(w.frame_code)[0] == '=')
-        add(run.release, {w.row1 - 1, w.row1 - 1, w.col1 - 1, w.col1 - 1, 4, current_, 0});
-    for (const ButtonRecord& b : buttons_) {
-        if (b.window != current_) continue;
-        const int r1 = w.row1 + b.row1 - 1, r2 = w.row1 + b.row2 - 1;
-        const int c1 = w.col1 + b.col1 - 1, c2 = w.col1 + b.col2 - 1;
-        switch (b.kind) {
-            case ButtonKind::Command:
-            case ButtonKind::CheckBox:
-            case ButtonKind::Option: {
-                const int end = c1 + static_cast<int>(trimRight(b.label).size()) + 3;
-                add(run.press, {r1, r1, c1, end, 1, b.handle, b.kind});
-                add(run.release, {r1, r1, c1, end, 1, b.handle, b.kind});
-                break;
-            }
-            case ButtonKind::HotArea:
-                add(run.press, {r1, r2, c1, c2, 1, b.handle, b.kind});
-                break;
-            case ButtonKind::ReleaseArea:
-                add(run.release, {r1, r2, c1, c2, 1, b.handle, b.kind});
-                break;
-            case ButtonKind::VerticalScrollBar:
-                add(run.press, {r1, r2, c1, c1, 1, b.handle, b.kind});
-                break;
-            case ButtonKind::HorizontalScrollBar:
-                add(run.press, {r1, r2, c1, c2, 1, b.handle, b.kind});
-                break;
-            default:
-                break;
-        }
-    }
-    for (const FieldRecord& f : fields_) {
-        if (f.window != current_) continue;
-        const int row = w.row1 + f.row - 1, col = w.col1 + f.col - 1;
-        add(run.press, {row, row, col, col + f.width, 2, f.handle, 0});
-    }
-}
-
 // Modal windows read the keyboard; the others read through the menu bar.
 std::string Toolkit::dialog_read_key() {
     const WindowRecord* w = current_record();
@@ -416,36 +355,37 @@ std::string Toolkit::dialog_read_key() {
     return keyboard_read();
 }
 
-void Toolkit::dialog_wait_event(int focus_button, int edit_field, int field_kind,
-                                int point_column) {
-    const WindowRecord* w = current_record();
-    if (!w) return;
+// Sets up one run of the loop: edit mode when edit_field names a field of the
+// current window, with the cursor place on the field's first column; a focus
+// button of the window moves the cursor place onto it.
+Toolkit::DialogRun Toolkit::dialog_run_begin(int focus_button, int edit_field, int field_kind,
+                                             int point_column) {
+    const WindowRecord& w = *current_record();
     DialogRun run;
     run.focusButton = focus_button;
     run.kind = field_kind;
     run.point = int16(point_column);
     if (const FieldRecord* f = find_field(edit_field)) {
         run.editField = edit_field;
-        run.cursorPlace = {w->row1 + f->row - 1, w->col1 + f->col - 1};
+        run.cursorPlace = {w.row1 + f->row - 1, w.col1 + f->col - 1};
     }
     if (const ButtonRecord* b = find_button(focus_button))
-        run.cursorPlace = {w->row1 + b->row1 - 1,
-                           w->col1 + b->col1 - (b->kind == ButtonKind::HotArea ? 1 : 0)};
+        run.cursorPlace = {w.row1 + b->row1 - 1,
+                           w.col1 + b->col1 - (b->kind == ButtonKind::HotArea ? 1 : 0)};
     hot_spots_build(run);
+    return run;
+}
 
-    if (run.editField == 0) {
-        if (run.cursorPlace && field_kind != FieldKind::Stepped) {
-            text_locate(run.cursorPlace->first, run.cursorPlace->second);
-            cursor_show(true);
-        } else {
-            cursor_show(false);
-        }
-    } else {
-        const FieldRecord& f = *find_field(run.editField);
-        run.edit = field_kind == FieldKind::Stepped ? "" : fitWidth(f.text, f.width);
-        if (field_kind != FieldKind::Stepped) edit_draw(run);
-        edit_cursor(run);
-    }
+// Polls the mouse and then the keyboard until one of them sets an event,
+// waiting for input whenever a round found none.
+void Toolkit::dialog_wait_event(int focus_button, int edit_field, int field_kind,
+                                int point_column) {
+    if (!current_record()) return;
+    DialogRun run = dialog_run_begin(focus_button, edit_field, field_kind, point_column);
+    if (run.editField == 0)
+        button_mode_cursor(run);
+    else
+        edit_load(run);
     while (!run.eventSet) {
         const uint64_t taken = inputTaken_;
         mouse_step(run);
@@ -459,324 +399,24 @@ void Toolkit::dialog_wait_event(int focus_button, int edit_field, int field_kind
         }
         if (!run.eventSet && inputTaken_ == taken) wait_for_input();
     }
-    if (run.editField != 0) {
-        if (FieldRecord* f = find_field(run.editField)) f->text = run.edit;
-    }
+    if (run.editField != 0) edit_store(run);
     cursor_show(false);
 }
 
-// Waits while a mouse button is held until the next mouse event is at the
-// head of the input. Keys that come first are kept for the keyboard read.
-void Toolkit::mouse_wait_during_press() {
-    for (;;) {
-        const platform::InputEvent* head = console_.peek();
-        if (!head) {
-            present_if_changed();
-            console_.waitForInput();
-        } else if (head->kind == platform::InputKind::Mouse) {
-            return;
-        } else {
-            deferred_.push_back(*head);
-            take_input();
-        }
-    }
-}
-
-void Toolkit::pressed_restore(DialogRun& run) {
-    if (run.pressedButton == 0) return;
-    if (ButtonRecord* b = find_button(run.pressedButton)) {
-        b->state = run.pressedPrevious;
-        button_draw(*b);
-    }
-    run.pressedButton = 0;
-}
-
-void Toolkit::mouse_step(DialogRun& run) {
-    int row = 0, col = 0;
-    bool left = false, right = false;
-    mouse_read(row, col, left, right);
-    if (!left) pressReported_ = false;
-    // A press that has already given its event gives no more until released.
-    const bool fresh = !pressReported_;
-    bool pressed = false;
-    while (fresh && left && row != 1 && !run.eventSet) {
-        pressed = true;
-        const HotSpot* spot = spot_at(run.press, row, col);
-        if (!spot) {
-            pressed_restore(run);
-        } else if (spot->action == 2) {
-            if (run.editField != 0 && run.kind != FieldKind::Stepped && run.focusButton == 0)
-                edit_draw(run);
-            EventDetails d;
-            d.field = spot->id;
-            event_set(run, DialogEvent::EditField, d);
-        } else {
-            EventDetails d;
-            d.button = spot->id;
-            switch (spot->kind) {
-                case ButtonKind::Command:
-                    if (run.pressedButton != spot->id) {
-                        pressed_restore(run);
-                        if (ButtonRecord* b = find_button(spot->id)) {
-                            run.pressedButton = b->handle;
-                            run.pressedPrevious = b->state;
-                            b->state = 3;
-                            button_draw(*b);
-                        }
-                    }
-                    text_locate(spot->row1, spot->col1 + 1);
-                    break;
-                case ButtonKind::CheckBox:
-                case ButtonKind::Option:
-                    text_locate(spot->row1, spot->col1 + 1);
-                    break;
-                case ButtonKind::HotArea:
-                    pressed_restore(run);
-                    d.hotRow = row - spot->row1 + 1;
-                    d.hotCol = col - spot->col1 + 1;
-                    event_set(run, DialogEvent::Button, d);
-                    break;
-                case ButtonKind::VerticalScrollBar:
-                    d.scroll = row == spot->row1 ? -1 : row == spot->row2 ? -2 : row - spot->row1;
-                    event_set(run, DialogEvent::Button, d);
-                    break;
-                case ButtonKind::HorizontalScrollBar:
-                    d.scroll = col == spot->col1 ? -1 : col == spot->col2 ? -2 : col - spot->col1;
-                    event_set(run, DialogEvent::Button, d);
-                    break;
-                default:
-                    break;
-            }
-        }
-        if (run.eventSet) {
-            pressReported_ = true;
-            break;
-        }
-        mouse_wait_during_press();
-        mouse_read(row, col, left, right);
-    }
-    if (pressed && !left && row != 1 && !run.eventSet) {
-        EventDetails d;
-        if (const HotSpot* spot = spot_at(run.release, row, col)) {
-            if (spot->action == 1) {
-                d.button = spot->id;
-                event_set(run, DialogEvent::Button, d);
-            } else {
-                event_set(run, DialogEvent::CloseBox, d);
-            }
-        } else if (current_record()->frame_code >= 0) {
-            // The topmost other window whose frame holds the pointer.
-            for (int i = static_cast<int>(stack_.size()) - 2; i >= 0; --i) {
-                const WindowRecord& o = windows_[stack_[i]];
-                if (row >= o.row1 - 1 && row <= o.row2 + 1 && col >= o.col1 - 1 &&
-                    col <= o.col2 + 1) {
-                    d.otherWindow = o.handle;
-                    event_set(run, DialogEvent::OtherWindow, d);
-                    break;
-                }
-            }
-        }
-    }
-    pressed_restore(run);
-    if (run.editField == 0 && run.cursorPlace)
+// Button mode shows the text cursor at the cursor place, if there is one and
+// the field kind is not Stepped.
+void Toolkit::button_mode_cursor(const DialogRun& run) {
+    if (run.cursorPlace && run.kind != FieldKind::Stepped) {
         text_locate(run.cursorPlace->first, run.cursorPlace->second);
+        cursor_show(true);
+    } else {
+        cursor_show(false);
+    }
 }
 
 void Toolkit::button_key_step(DialogRun& run) {
     const int code = key_event(dialog_read_key());
     if (code != 0) event_set(run, code, EventDetails{});
-}
-
-void Toolkit::edit_draw(const DialogRun& run) {
-    const FieldRecord* f = find_field(run.editField);
-    if (!f) return;
-    const WindowRecord& w = windows_[f->window];
-    mouse_hide();
-    put_text(w.row1 + f->row - 1, w.col1 + f->col - 1, fitWidth(run.edit, f->width),
-             attribute_of(f->fore, f->back));
-    mouse_show();
-}
-
-void Toolkit::edit_cursor(const DialogRun& run) {
-    const FieldRecord* f = find_field(run.editField);
-    if (!f || run.kind == FieldKind::Stepped) {
-        cursor_show(false);
-        return;
-    }
-    const WindowRecord& w = windows_[f->window];
-    text_locate(w.row1 + f->row - 1, w.col1 + f->col - 1 + run.c);
-    cursor_show(true);
-}
-
-// Overwrites the character under the cursor (digit and hex fields) and moves
-// on, over the point in a decimal field, but never off the field.
-void Toolkit::edit_overwrite(DialogRun& run, char ch) {
-    const int width = find_field(run.editField)->width;
-    std::string& t = run.edit;
-    if (static_cast<int>(t.size()) < width) t.resize(width, ' ');
-    const char under = t[run.c];
-    if (run.c == width - 1 && under != ' ' && !(run.kind == FieldKind::Decimal && under == '_'))
-        beep();
-    t[run.c] = ch;
-    const int next =
-        run.kind == FieldKind::Decimal && run.c == run.point - 2 ? run.c + 2 : run.c + 1;
-    if (next < width) run.c = next;
-    edit_draw(run);
-}
-
-// Inserts at the cursor (text fields); a full field loses its last character.
-void Toolkit::edit_insert(DialogRun& run, char ch) {
-    const int width = find_field(run.editField)->width;
-    std::string& t = run.edit;
-    if (static_cast<int>(t.size()) >= width) {
-        if (run.c == width - 1 && t[width - 1] != ' ') beep();
-        t.resize(width - 1);
-    }
-    t.insert(t.begin() + run.c, ch);
-    if (run.c + 1 < width) ++run.c;
-    edit_draw(run);
-}
-
-void Toolkit::edit_key_step(DialogRun& run) {
-    const std::string key = dialog_read_key();
-    const FieldRecord* f = find_field(run.editField);
-    if (key.empty() || !f) return;
-    const int width = f->width;
-    const int kind = run.kind;
-    std::string& t = run.edit;
-    int& c = run.c;
-    const bool moving =
-        kind == FieldKind::Digits || kind == FieldKind::Hex || kind == FieldKind::Text;
-    const bool editing = moving || kind == FieldKind::Decimal;
-
-    switch (const int code = key_event(key)) {
-        case DialogEvent::Enter:
-        case DialogEvent::Space:
-        case DialogEvent::Esc:
-        case DialogEvent::Home:
-        case DialogEvent::End:
-        case DialogEvent::PgUp:
-        case DialogEvent::PgDn:
-        case DialogEvent::Menu:
-            event_set(run, code, EventDetails{});
-            return;
-        case DialogEvent::Tab:
-        case DialogEvent::ShiftTab:
-        case DialogEvent::Up:
-        case DialogEvent::Down:
-            if (kind != FieldKind::Stepped) edit_draw(run);
-            event_set(run, code, EventDetails{});
-            return;
-        case DialogEvent::Plus:
-        case DialogEvent::Minus:
-            if (kind == FieldKind::Stepped) event_set(run, code, EventDetails{});
-            return;
-        case DialogEvent::Right:
-            if (moving) {
-                if (c == width - 1)
-                    beep();
-                else
-                    ++c;
-            } else if (kind == FieldKind::Decimal) {
-                c += c == run.point - 2 ? 2 : 1;
-                if (c >= width) {
-                    beep();
-                    c = std::max(std::min(c - 1, width - 1), 0);
-                }
-            } else if (kind == FieldKind::Stepped) {
-                event_set(run, code, EventDetails{});
-            }
-            return;
-        case DialogEvent::Left:
-            if (moving) {
-                if (c == 0)
-                    beep();
-                else
-                    --c;
-            } else if (kind == FieldKind::Decimal) {
-                c -= c == run.point ? 2 : 1;
-                if (c < 0) {
-                    beep();
-                    c = 0;
-                }
-            } else if (kind == FieldKind::Stepped) {
-                event_set(run, code, EventDetails{});
-            }
-            return;
-        default:
-            break;
-    }
-
-    if (key == keyDel) {
-        if (!(c < static_cast<int>(t.size()) && c < width && !t.empty())) {
-            beep();
-        } else if (moving) {
-            t.erase(c, 1);
-            t.resize(std::max(static_cast<int>(t.size()), width), ' ');
-            edit_draw(run);
-        } else if (kind == FieldKind::Decimal) {
-            if (c != run.point - 1) t[c] = '_';
-            edit_draw(run);
-        }
-        return;
-    }
-    if (key == keyBackspace) {
-        if (!(c > 0 && t.size() > 1)) {
-            beep();
-        } else if (moving) {
-            t.erase(c - 1, 1);
-            --c;
-            t.resize(std::max(static_cast<int>(t.size()), width), ' ');
-            edit_draw(run);
-        } else if (kind == FieldKind::Decimal) {
-            if (c == run.point) {
-                c = std::max(c - 2, 0);
-            } else {
-                t[c - 1] = '_';
-                --c;
-            }
-            edit_draw(run);
-        }
-        return;
-    }
-    if (key.size() != 1) return;
-
-    const char ch = key[0];
-    const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    static const std::string symbols = "!#$%&'*[]^_`{|}~.";
-    if (kind == FieldKind::NoTyping) return;
-    if (ch >= '0' && ch <= '9') {
-        if (editing && kind != FieldKind::Text) {
-            edit_overwrite(run, ch);
-        } else if (kind == FieldKind::Text) {
-            edit_insert(run, ch);
-        } else if (kind == FieldKind::Binary && (ch == '0' || ch == '1')) {
-            t = std::string(1, ch);
-            edit_draw(run);
-        } else {
-            beep();
-        }
-    } else if (up >= 'A' && up <= 'Z') {
-        if (kind == FieldKind::Hex && up <= 'F') {
-            edit_overwrite(run, up);
-        } else if (kind == FieldKind::Text) {
-            edit_insert(run, up);
-        } else if ((kind == FieldKind::YesNo && (up == 'Y' || up == 'N')) ||
-                   (kind == FieldKind::LetterCT && (up == 'C' || up == 'T')) ||
-                   (kind == FieldKind::LetterUV && (up == 'U' || up == 'V'))) {
-            // The letter is the whole answer and ends the wait like Enter.
-            t = std::string(1, up);
-            edit_draw(run);
-            event_set(run, DialogEvent::Enter, EventDetails{});
-        } else {
-            beep();
-        }
-    } else if (symbols.find(ch) != std::string::npos) {
-        if (kind == FieldKind::Text)
-            edit_insert(run, ch);
-        else
-            beep();
-    }
 }
 
 }  // namespace ui

@@ -174,53 +174,66 @@ void MenuBar::menubar_build() {
     int x = 2;
     for (int t = 1; t <= menuTitleCount; ++t) {
         MenuTitleRecord& r = titleAt(t);
-        const std::string text = trimRight(r.text);
-        if (r.state == -1 || text.empty()) {
+        if (r.state == -1 || trimRight(r.text).empty()) {
             r.bar_left = r.bar_right = r.drop_left = r.drop_right = r.max_len = 0;
             r.state = -1;
             continue;
         }
-        const int len = static_cast<int>(text.size());
-        r.bar_left = static_cast<int16_t>(x);
-        r.bar_right = static_cast<int16_t>(x + len + 1);
-        r.drop_left = static_cast<int16_t>(x - 1);
-        if (r.bar_right > platform::screenColumns) {
-            tk_.beep();
-            tk_.text_colours(7, 0);
-            tk_.text_clear();
-            const std::string message = "Menu bar longer than screen!  Cannot function!";
-            tk_.text_print(message);
-            tk_.program_stop(message);
-            return;
-        }
-        for (int c = x; c <= x + len + 1; ++c) columnMap_[c - 1] = static_cast<int16_t>(t);
-        x += len + 2;
-
-        for (int i = 1; i <= menuItemCount; ++i) itemAt(t, i).row_item = 0;
-        r.max_len = 0;
-        int row = 3;
-        for (int i = 1; i <= menuItemCount; ++i) {
-            MenuItemRecord& it = itemAt(t, i);
-            if (it.state == -1) continue;
-            it.row = static_cast<int16_t>(row);
-            itemAt(t, row - 2).row_item = static_cast<int16_t>(i);
-            ++row;
-            r.max_len =
-                static_cast<int16_t>(std::max<size_t>(r.max_len, trimRight(it.text).size()));
-        }
-        if (row > 3) {
-            r.drop_right = static_cast<int16_t>(r.drop_left + r.max_len + 3);
-            if (r.drop_right > dropMaxRight) {
-                const int excess = r.drop_right - dropMaxRight;
-                r.drop_right = static_cast<int16_t>(r.drop_right - excess);
-                r.drop_left = static_cast<int16_t>(r.drop_left - excess);
-            }
-        } else {
-            r.drop_right = r.drop_left;
-            r.state = 0;
-        }
-        r.last_row = static_cast<int16_t>(row + 1);
+        if (!placeTitle(t, x)) return;
+        layoutDropDown(t);
     }
+}
+
+// Puts title t on the bar from column x and moves x on past it. A bar longer
+// than the screen ends the program.
+bool MenuBar::placeTitle(int t, int& x) {
+    MenuTitleRecord& r = titleAt(t);
+    const int len = static_cast<int>(trimRight(r.text).size());
+    r.bar_left = static_cast<int16_t>(x);
+    r.bar_right = static_cast<int16_t>(x + len + 1);
+    r.drop_left = static_cast<int16_t>(x - 1);
+    if (r.bar_right > platform::screenColumns) {
+        tk_.beep();
+        tk_.text_colours(7, 0);
+        tk_.text_clear();
+        const std::string message = "Menu bar longer than screen!  Cannot function!";
+        tk_.text_print(message);
+        tk_.program_stop(message);
+        return false;
+    }
+    for (int c = x; c <= x + len + 1; ++c) columnMap_[c - 1] = static_cast<int16_t>(t);
+    x += len + 2;
+    return true;
+}
+
+// The rows of title t's items from row 3 on, and its drop-down's width and
+// place, kept clear of the screen's right edge. A title without items is
+// disabled.
+void MenuBar::layoutDropDown(int t) {
+    MenuTitleRecord& r = titleAt(t);
+    for (int i = 1; i <= menuItemCount; ++i) itemAt(t, i).row_item = 0;
+    r.max_len = 0;
+    int row = 3;
+    for (int i = 1; i <= menuItemCount; ++i) {
+        MenuItemRecord& it = itemAt(t, i);
+        if (it.state == -1) continue;
+        it.row = static_cast<int16_t>(row);
+        itemAt(t, row - 2).row_item = static_cast<int16_t>(i);
+        ++row;
+        r.max_len = static_cast<int16_t>(std::max<size_t>(r.max_len, trimRight(it.text).size()));
+    }
+    if (row > 3) {
+        r.drop_right = static_cast<int16_t>(r.drop_left + r.max_len + 3);
+        if (r.drop_right > dropMaxRight) {
+            const int excess = r.drop_right - dropMaxRight;
+            r.drop_right = static_cast<int16_t>(r.drop_right - excess);
+            r.drop_left = static_cast<int16_t>(r.drop_left - excess);
+        }
+    } else {
+        r.drop_right = r.drop_left;
+        r.state = 0;
+    }
+    r.last_row = static_cast<int16_t>(row + 1);
 }
 
 void MenuBar::menubar_draw() {
@@ -331,46 +344,64 @@ void MenuBar::interact() {
 // Acts on the mouse state last read. Returns true when the run switched to
 // keyboard mode or ended.
 bool MenuBar::handleMouse() {
-    if (mouseLeft_) {
-        if (mouseRow_ == 1) {
-            int t = columnMap_[mouseColumn_ - 1];
-            if (t != 0 && title(t).state != 1) t = 0;
-            if (t != current_) {
-                closeDropDown();
-                current_ = t;
-                currentItem_ = 0;
-                openDropDown(t);
-            } else if (currentItem_ != 0) {
-                drawItem(current_, currentItem_, false);
-                currentItem_ = 0;
-            }
-        } else {
-            int i = 0;
-            if (openTitle_ != 0) {
-                const MenuTitleRecord& r = title(openTitle_);
-                if (mouseColumn_ >= r.drop_left && mouseColumn_ <= r.drop_right &&
-                    mouseRow_ <= r.last_row)
-                    i = itemAtRow(openTitle_, mouseRow_);
-            }
-            if (i != currentItem_) {
-                if (currentItem_ != 0) drawItem(current_, currentItem_, false);
-                currentItem_ = i;
-                if (i != 0) drawItem(current_, i, true);
-            }
-        }
-        return false;
+    if (!mouseLeft_) {
+        mouseReleased();
+        return true;
     }
+    if (mouseRow_ == 1)
+        pointAtTitle();
+    else
+        pointAtItem();
+    return false;
+}
 
+// The pointer on the bar while the button is held: the enabled title under
+// it becomes current with its drop-down open; back on the current title, no
+// item stays highlighted.
+void MenuBar::pointAtTitle() {
+    int t = columnMap_[mouseColumn_ - 1];
+    if (t != 0 && title(t).state != 1) t = 0;
+    if (t != current_) {
+        closeDropDown();
+        current_ = t;
+        currentItem_ = 0;
+        openDropDown(t);
+    } else if (currentItem_ != 0) {
+        drawItem(current_, currentItem_, false);
+        currentItem_ = 0;
+    }
+}
+
+// The pointer below the bar while the button is held: the item of the open
+// drop-down under it is highlighted, none elsewhere.
+void MenuBar::pointAtItem() {
+    int i = 0;
+    if (openTitle_ != 0) {
+        const MenuTitleRecord& r = title(openTitle_);
+        if (mouseColumn_ >= r.drop_left && mouseColumn_ <= r.drop_right && mouseRow_ <= r.last_row)
+            i = itemAtRow(openTitle_, mouseRow_);
+    }
+    if (i != currentItem_) {
+        if (currentItem_ != 0) drawItem(current_, currentItem_, false);
+        currentItem_ = i;
+        if (i != 0) drawItem(current_, i, true);
+    }
+}
+
+// The release goes on in keyboard mode: over an enabled item it chooses it,
+// over a title it opens its drop-down with the first item highlighted; over
+// nothing (or a separator) it ends the run, and over a disabled item it beeps.
+void MenuBar::mouseReleased() {
     mode_ = Mode::Keyboard;
     if (current_ == 0) {
         done_ = true;
-        return true;
+        return;
     }
     if (currentItem_ == 0) {
         if (mouseRow_ != 1) {
             closeDropDown();
             done_ = true;
-            return true;
+            return;
         }
         openAndSelectFirst(current_);
     } else if (item(current_, currentItem_).state == 0) {
@@ -378,13 +409,11 @@ bool MenuBar::handleMouse() {
     } else if (isSeparator(current_, currentItem_)) {
         closeDropDown();
         done_ = true;
-        return true;
+        return;
     } else {
-        choose(current_, currentItem_);
-        return true;
+        return choose(current_, currentItem_);
     }
     if (openTitle_ != 0) drawAccessLetters(colours_[cLetter]);
-    return true;
 }
 
 // One poll while the mouse button is held. Keys typed meanwhile are taken
@@ -425,60 +454,85 @@ std::string MenuBar::readMenuKey() {
 }
 
 void MenuBar::handleKey(const std::string& key) {
-    int& t = current_;
-    int& i = currentItem_;
-    if (key == "up") {
-        if (i > 0) i = stepItem(t, i, -1);
-    } else if (key == "down") {
-        if (i == 0) {
-            openAndSelectFirst(t);
-        } else {
-            i = stepItem(t, i, 1);
-        }
-    } else if (key == "left" || key == "right") {
-        const bool wasOpen = openTitle_ != 0;
-        closeDropDown();
-        i = 0;
-        t = stepTitle(t, key == "left" ? -1 : 1);
-        if (wasOpen) openAndSelectFirst(t);
-    } else if (key == "enter") {
-        if (i == 0) {
-            if (title(t).state != 1) return beep();
-            openDropDown(t);
-        } else if (item(t, i).state == 0) {
-            beep();
-        } else {
-            choose(t, i);
-        }
-    } else if (key == "escape") {
+    if (key == "up" || key == "down") return stepItems(key == "down");
+    if (key == "left" || key == "right") return stepTitles(key == "right");
+    if (key == "enter") return enterKey();
+    if (key == "escape") {
         closeDropDown();
         done_ = true;
     } else if (key == "altReleased") {
-        if (openTitle_ == 0) {
-            done_ = true;
-            return;
-        }
-        closeDropDown();
-        i = 0;
-        drawAccessLetters(colours_[cLetter]);
+        altReleased();
     } else if (key == "mouse") {
         mode_ = Mode::Mouse;
-        i = 0;
+        currentItem_ = 0;
         if (openTitle_ != 0) drawAccessLetters(colours_[cNormal]);
     } else if (isFunctionKeyName(key)) {
-        if (i == 0) return beep();
+        if (currentItem_ == 0) return beep();
         searchItems(key);
-    } else if (i == 0) {
-        for (int n = 0; n < menuTitleCount; ++n) {
-            const int u = wrap(t + n, menuTitleCount);
-            if (title(u).state == 1 && accessLetter(title(u).text, title(u).hot) == key) {
-                t = u;
-                openAndSelectFirst(u);
-                return;
-            }
-        }
+    } else if (currentItem_ == 0) {
+        openByAccessLetter(key);
     } else {
         searchItems(key);
+    }
+}
+
+// Up and Down move through the open drop-down's items; Down on a title opens
+// its drop-down.
+void MenuBar::stepItems(bool down) {
+    if (!down) {
+        if (currentItem_ > 0) currentItem_ = stepItem(current_, currentItem_, -1);
+    } else if (currentItem_ == 0) {
+        openAndSelectFirst(current_);
+    } else {
+        currentItem_ = stepItem(current_, currentItem_, 1);
+    }
+}
+
+// Left and Right move to the next enabled title; an open drop-down moves with
+// them.
+void MenuBar::stepTitles(bool right) {
+    const bool wasOpen = openTitle_ != 0;
+    closeDropDown();
+    currentItem_ = 0;
+    current_ = stepTitle(current_, right ? 1 : -1);
+    if (wasOpen) openAndSelectFirst(current_);
+}
+
+// Enter opens the current title's drop-down or chooses the highlighted item;
+// a disabled one beeps.
+void MenuBar::enterKey() {
+    if (currentItem_ == 0) {
+        if (title(current_).state != 1) return beep();
+        openDropDown(current_);
+    } else if (item(current_, currentItem_).state == 0) {
+        beep();
+    } else {
+        choose(current_, currentItem_);
+    }
+}
+
+// Alt released again: with no drop-down open the run ends; otherwise the
+// drop-down closes and the access letters show.
+void MenuBar::altReleased() {
+    if (openTitle_ == 0) {
+        done_ = true;
+        return;
+    }
+    closeDropDown();
+    currentItem_ = 0;
+    drawAccessLetters(colours_[cLetter]);
+}
+
+// On the bar, a title's access letter opens it: the first enabled title from
+// the current one on whose letter it is.
+void MenuBar::openByAccessLetter(const std::string& key) {
+    for (int n = 0; n < menuTitleCount; ++n) {
+        const int u = wrap(current_ + n, menuTitleCount);
+        if (title(u).state == 1 && accessLetter(title(u).text, title(u).hot) == key) {
+            current_ = u;
+            openAndSelectFirst(u);
+            return;
+        }
     }
 }
 

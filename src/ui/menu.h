@@ -78,12 +78,23 @@ class MenuBar {
     bool isSeparator(int t, int i) const;
     int itemAtRow(int t, int row) const;
 
+    bool placeTitle(int t, int& x);
+    void layoutDropDown(int t);
+
     void shortcutCheck(const std::string& key);
     void interact();
     std::string readMenuKey();
     bool handleMouse();
+    void pointAtTitle();
+    void pointAtItem();
+    void mouseReleased();
     void pollMouse();
     void handleKey(const std::string& key);
+    void stepItems(bool down);
+    void stepTitles(bool right);
+    void enterKey();
+    void altReleased();
+    void openByAccessLetter(const std::string& key);
     void searchItems(const std::string& key);
     void choose(int t, int i);
 

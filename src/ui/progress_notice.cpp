@@ -11,7 +11,7 @@ int progress_notice_open(Toolkit& tk, const std::string& line1, const std::strin
     const int lines = !line3.empty() ? 3 : !line2.empty() ? 2 : 1;
     const int longest = static_cast<int>(std::max({line1.size(), line2.size(), line3.size()}));
     const int col1 = 37 - longest / 2;
-    tk.window_create(handle, 6, col1, lines + 8, 80 - col1, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "");
+    tk.window_create_dialog(handle, 6, col1, lines + 8, 80 - col1);
     // A notice too wide for the screen is not shown; its lines must not land
     // in the window below.
     if (tk.current_window() != handle) return handle;

@@ -28,7 +28,7 @@ namespace ui {
 // the rows top first, each of width (character, attribute) byte pairs.
 using ScreenSnapshot = std::string;
 
-// Event codes of the dialog loop (dialog_event_info selector 0).
+// Event codes of the dialog loop (dialog_event_info(EventInfo::Code)).
 struct DialogEvent {
     enum : int16_t {
         None = 0,
@@ -57,6 +57,28 @@ struct DialogEvent {
     };
 };
 
+// What dialog_event_info returns for each selector; any other selector
+// returns 0.
+struct EventInfo {
+    enum : int16_t {
+        Code = 0,         // the event code; latches the details below and clears the pending ones
+        Button = 1,       // handle of the button of the event
+        Field = 2,        // handle of the edit field of the event
+        OtherWindow = 3,  // handle of the other window clicked (event OtherWindow)
+        HotRow = 17,      // row of the press inside a hot area, 1 = its top row
+        HotColumn = 18,   // column of the press inside a hot area, 1 = its left column
+        Scroll = 19,      // scroll-bar result: a ScrollResult or the track position from 1
+    };
+};
+
+// The scroll-bar results that are not a track position.
+struct ScrollResult {
+    enum : int16_t {
+        FirstArrow = -1,   // the up or left arrow
+        SecondArrow = -2,  // the down or right arrow
+    };
+};
+
 // What an edited field accepts (dialog_wait_event field_kind).
 struct FieldKind {
     enum : int16_t {
@@ -82,6 +104,21 @@ struct ButtonKind {
         ReleaseArea = 5,
         VerticalScrollBar = 6,
         HorizontalScrollBar = 7,
+    };
+};
+
+// Button states. A command button is normal, the default (the one Enter
+// takes: "<" and ">" in the accent colour) or pressed (reversed, while the
+// mouse holds it); a check box is clear or marked, an option button off
+// (Clear) or on (Marked). Scroll bars keep their thumb position as their
+// state; hot and release areas keep any state.
+struct ButtonState {
+    enum : int16_t {
+        Normal = 1,
+        Default = 2,
+        Pressed = 3,
+        Clear = 1,
+        Marked = 2,
     };
 };
 
@@ -163,6 +200,10 @@ class Toolkit {
                        int text_back, int fill_fore, int fill_back, int accent_colour, int movable,
                        int closable, int resizable, int modal, int frame_kind,
                        const std::string& title);
+    // The window of every dialog of the program: black on light grey with a
+    // white accent, a single frame, no title, modal, not movable, closable
+    // or resizable.
+    void window_create_dialog(int handle, int row1, int col1, int row2, int col2);
     void window_destroy(int handle);
     int current_window() const { return current_; }
     int window_width(int handle) const;
@@ -225,14 +266,25 @@ class Toolkit {
         int max_length = 0;
     };
 
-    struct HotSpot {
-        int row1, row2, col1, col2;  // screen coordinates
-        int action;                  // 1 button, 2 edit field, 4 close box
-        int id;
-        int kind;
+    // What a press or release on a hot spot stands for. (A hot spot's
+    // resize corner, 5, and move bar, 15, belong to windows that can be
+    // dragged, which this toolkit never makes.)
+    struct HotSpotAction {
+        enum : int {
+            Button = 1,     // id: the button handle
+            EditField = 2,  // id: the field handle
+            CloseBox = 4,   // id: the window handle
+        };
     };
 
-    // The details of a dialog event, pending until latched by selector 0.
+    struct HotSpot {
+        int row1, row2, col1, col2;  // screen coordinates
+        int action;                  // HotSpotAction
+        int id;
+        int kind;  // ButtonKind of a button, else 0
+    };
+
+    // The details of a dialog event, pending until latched by EventInfo::Code.
     struct EventDetails {
         int button = 0;
         int field = 0;
@@ -300,18 +352,52 @@ class Toolkit {
     FieldRecord* find_field(int handle);
     const FieldRecord* find_field(int handle) const;
     void button_draw(const ButtonRecord& b);
+    void scroll_bar_draw(const ButtonRecord& b, int row, int col);
     void button_erase(const ButtonRecord& b);
     void field_erase(const FieldRecord& f);
-    void hot_spots_build(DialogRun& run);
+    static int key_event(const std::string& key);
+    DialogRun dialog_run_begin(int focus_button, int edit_field, int field_kind, int point_column);
     void event_set(DialogRun& run, int code, const EventDetails& details);
     std::string dialog_read_key();
+    void button_mode_cursor(const DialogRun& run);
+    void button_key_step(DialogRun& run);
+
+    // dialog_mouse.cpp: the mouse step, one function per kind of target
+    void hot_spots_build(DialogRun& run);
     void mouse_step(DialogRun& run);
     void mouse_wait_during_press();
     void pressed_restore(DialogRun& run);
-    void button_key_step(DialogRun& run);
-    void edit_key_step(DialogRun& run);
+    void mouse_press(DialogRun& run, int row, int col);
+    void press_field(DialogRun& run, const HotSpot& spot);
+    void press_command_button(DialogRun& run, const HotSpot& spot);
+    void press_mark_button(const HotSpot& spot);
+    void press_hot_area(DialogRun& run, const HotSpot& spot, int row, int col);
+    void press_scroll_bar(DialogRun& run, const HotSpot& spot, int row, int col);
+    void mouse_release(DialogRun& run, int row, int col);
+    void release_button(DialogRun& run, const HotSpot& spot);
+    void release_close_box(DialogRun& run);
+    void release_other_window(DialogRun& run, int row, int col);
+
+    // dialog_edit.cpp: edit mode, one key handler per field kind
+    void edit_load(DialogRun& run);
+    void edit_store(const DialogRun& run);
+    int edit_width(const DialogRun& run) const;
     void edit_draw(const DialogRun& run);
     void edit_cursor(const DialogRun& run);
+    void edit_key_step(DialogRun& run);
+    bool edit_key_ends_wait(DialogRun& run, int code);
+    bool edit_nothing_to_delete(const DialogRun& run, const std::string& key) const;
+    void edit_key_digits(DialogRun& run, const std::string& key, int code);
+    void edit_key_decimal(DialogRun& run, const std::string& key, int code);
+    void edit_key_text(DialogRun& run, const std::string& key, int code);
+    void edit_key_answer(DialogRun& run, const std::string& key);
+    void edit_key_stepped(DialogRun& run, const std::string& key, int code);
+    void edit_key_binary(DialogRun& run, const std::string& key);
+    void edit_refuse_typing(const std::string& key);
+    bool edit_move_plain(DialogRun& run, int code);
+    bool edit_move_decimal(DialogRun& run, int code);
+    bool edit_delete_plain(DialogRun& run, const std::string& key);
+    bool edit_delete_decimal(DialogRun& run, const std::string& key);
     void edit_overwrite(DialogRun& run, char ch);
     void edit_insert(DialogRun& run, char ch);
 

@@ -110,6 +110,13 @@ void Toolkit::window_create(int handle, int row1, int col1, int row2, int col2, 
     shadow_draw();
 }
 
+void Toolkit::window_create_dialog(int handle, int row1, int col1, int row2, int col2) {
+    constexpr int black = 0, lightGrey = 7, white = 15;
+    constexpr int no = 0, modal = -1, singleFrame = 1;
+    window_create(handle, row1, col1, row2, col2, black, lightGrey, black, lightGrey, white, no, no,
+                  no, modal, singleFrame, "");
+}
+
 void Toolkit::window_destroy(int handle) {
     if (handle != 0) {
         destroy_one(handle);

@@ -268,5 +268,25 @@ TEST_F(WindowTest, ExtremeCoordinatesDrawNothingOutsideTheScreen) {
     }
 }
 
+TEST_F(WindowTest, DialogWindowIsTheStandardModalWindow) {
+    open(1, 5, 10, 8, 30);
+    const platform::ScreenImage full = tk.screen();
+    tk.window_destroy(1);
+    tk.window_create_dialog(1, 5, 10, 8, 30);
+    EXPECT_EQ(tk.screen().cells, full.cells);
+    EXPECT_EQ(tk.current_window(), 1);
+
+    // Modal: the dialog loop reads the keyboard, not through the menu bar.
+    int menuReads = 0;
+    tk.set_menubar_reader([&] {
+        ++menuReads;
+        return tk.keyboard_read();
+    });
+    console.pressKey("\x1b");
+    tk.dialog_wait_event(0, 0, FieldKind::NoTyping, 0);
+    EXPECT_EQ(tk.dialog_event_info(EventInfo::Code), DialogEvent::Esc);
+    EXPECT_EQ(menuReads, 0);
+}
+
 }  // namespace
 }  // namespace ui

@@ -108,8 +108,7 @@ void createField(ui::Toolkit& tk, const Layout& layout, int handle) {
 int openDialog(ui::Toolkit& tk, const Layout& layout, int fieldCount) {
     const int handle = tk.free_window_handle();
     if (handle == 0) return 0;
-    tk.window_create(handle, layout.row1, layout.col1, layout.row2, layout.col2, textFore, textBack,
-                     textFore, textBack, 15, 0, 0, 0, -1, 1, "");
+    tk.window_create_dialog(handle, layout.row1, layout.col1, layout.row2, layout.col2);
     tk.window_draw_rule(layout.ruleRow);
     // Row 0 is the top frame line: the heading stands in the frame.
     tk.window_set_cursor(0, layout.headingCol);
@@ -121,8 +120,8 @@ int openDialog(ui::Toolkit& tk, const Layout& layout, int fieldCount) {
     for (int f = 1; f <= fieldCount; ++f) createField(tk, layout, f);
     for (int b = okButton; b <= helpButton; ++b) {
         const ButtonPlace& p = layout.buttons[b - 1];
-        tk.button_create(b, b == okButton ? 2 : 1, p.label, p.row, p.col, p.row, p.col,
-                         ui::ButtonKind::Command);
+        tk.button_create(b, b == okButton ? ui::ButtonState::Default : ui::ButtonState::Normal,
+                         p.label, p.row, p.col, p.row, p.col, ui::ButtonKind::Command);
     }
     return handle;
 }
@@ -181,7 +180,7 @@ struct Form {
 // Makes button k the default (state 2) and the others normal.
 void setDefault(ui::Toolkit& tk, int k) {
     for (int b = okButton; b <= helpButton; ++b) {
-        const int state = b == k ? 2 : 1;
+        const int state = b == k ? ui::ButtonState::Default : ui::ButtonState::Normal;
         if (tk.button_state(b) != state) tk.button_set_state(b, state);
     }
 }
@@ -190,8 +189,8 @@ void setDefault(ui::Toolkit& tk, int k) {
 // do before the chosen button acts; returns that button, 0 if none had it.
 int takeDefault(ui::Toolkit& tk) {
     for (int b = okButton; b <= helpButton; ++b) {
-        if (tk.button_state(b) == 2) {
-            tk.button_set_state(b, 1);
+        if (tk.button_state(b) == ui::ButtonState::Default) {
+            tk.button_set_state(b, ui::ButtonState::Normal);
             return b;
         }
     }
@@ -214,7 +213,7 @@ bool runDialog(App& app, Form& form, int helpContext, const FieldHandlers& handl
     // Runs a button; true when it closes the dialog.
     auto run = [&](int button) {
         if (button == helpButton) {
-            tk.button_set_state(helpButton, 2);
+            tk.button_set_state(helpButton, ui::ButtonState::Default);
             app.session.helpContext = static_cast<int16_t>(helpContext);
             showHelp(app);
             return false;
@@ -229,11 +228,11 @@ bool runDialog(App& app, Form& form, int helpContext, const FieldHandlers& handl
         } else {
             tk.dialog_wait_event(focus, 0, ui::FieldKind::NoTyping, 0);
         }
-        const int event = tk.dialog_event_info(0);
+        const int event = tk.dialog_event_info(ui::EventInfo::Code);
         switch (event) {
             case ui::DialogEvent::EditField:
                 focus = 0;
-                handlers.clicked(tk.dialog_event_info(2));
+                handlers.clicked(tk.dialog_event_info(ui::EventInfo::Field));
                 break;
             case ui::DialogEvent::Esc:
                 return false;
@@ -243,7 +242,7 @@ bool runDialog(App& app, Form& form, int helpContext, const FieldHandlers& handl
                 break;
             }
             case ui::DialogEvent::Button: {
-                const int button = tk.dialog_event_info(1);
+                const int button = tk.dialog_event_info(ui::EventInfo::Button);
                 takeDefault(tk);
                 if (button == helpButton) {
                     if (focus == 0) form.draw(form.current, false);

@@ -104,7 +104,7 @@ class ChannelEditor {
         enterField();
         while (!closing_) {
             waitEvent();
-            handleEvent(tk_.dialog_event_info(0));
+            handleEvent(tk_.dialog_event_info(ui::EventInfo::Code));
         }
         tk_.window_destroy(handle_);
     }
@@ -112,12 +112,14 @@ class ChannelEditor {
   private:
     void open() {
         handle_ = tk_.free_window_handle();
-        tk_.window_create(handle_, 5, 3, 18, 76, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "");
+        tk_.window_create_dialog(handle_, 5, 3, 18, 76);
         tk_.window_draw_rule(12);
         for (int b = 1; b <= Button::count; ++b) {
             const ButtonLayout& layout = buttonLayouts[b - 1];
-            tk_.button_create(b, b == Button::Ok ? 2 : 1, layout.label, layout.row, layout.col,
-                              layout.row, layout.col, ui::ButtonKind::Command);
+            tk_.button_create(b,
+                              b == Button::Ok ? ui::ButtonState::Default : ui::ButtonState::Normal,
+                              layout.label, layout.row, layout.col, layout.row, layout.col,
+                              ui::ButtonKind::Command);
         }
         write(1, 3, "CHANNEL");
         write(0, 31, "CHANNEL DATA");
@@ -316,8 +318,8 @@ class ChannelEditor {
     // back to normal; the activated one then becomes the default.
     void takeDefaultButton() {
         for (int b = 1; b <= Button::count; ++b) {
-            if (tk_.button_state(b) == 2) {
-                tk_.button_set_state(b, 1);
+            if (tk_.button_state(b) == ui::ButtonState::Default) {
+                tk_.button_set_state(b, ui::ButtonState::Normal);
                 return;
             }
         }
@@ -325,7 +327,7 @@ class ChannelEditor {
 
     int defaultButton() {
         for (int b = 1; b <= Button::count; ++b) {
-            if (tk_.button_state(b) == 2) return b;
+            if (tk_.button_state(b) == ui::ButtonState::Default) return b;
         }
         return 0;
     }
@@ -340,7 +342,7 @@ class ChannelEditor {
     }
 
     void activate(int button) {
-        if (button != Button::Cancel) tk_.button_set_state(button, 2);
+        if (button != Button::Cancel) tk_.button_set_state(button, ui::ButtonState::Default);
         switch (button) {
             case Button::Ok:
                 if (validateChannel()) {
@@ -424,12 +426,12 @@ class ChannelEditor {
                 editedChannel_ = app_.session.currentChannel;
                 const int button = defaultButton();
                 if (button == 0) break;
-                tk_.button_set_state(button, 1);
+                tk_.button_set_state(button, ui::ButtonState::Normal);
                 activate(button);
                 break;
             }
             case ui::DialogEvent::Button: {
-                const int clicked = tk_.dialog_event_info(1);
+                const int clicked = tk_.dialog_event_info(ui::EventInfo::Button);
                 if (clicked < 1 || clicked > Button::count) break;
                 editedChannel_ = app_.session.currentChannel;
                 takeDefaultButton();
@@ -438,7 +440,7 @@ class ChannelEditor {
                 break;
             }
             case ui::DialogEvent::EditField:
-                moveToField(tk_.dialog_event_info(2));
+                moveToField(tk_.dialog_event_info(ui::EventInfo::Field));
                 break;
             case ui::DialogEvent::Esc:
                 closing_ = true;
@@ -447,19 +449,19 @@ class ChannelEditor {
                 if (inFields) {
                     tabFromField();
                 } else if (focusedButton_ < Button::count) {
-                    tk_.button_set_state(focusedButton_, 1);
-                    tk_.button_set_state(++focusedButton_, 2);
+                    tk_.button_set_state(focusedButton_, ui::ButtonState::Normal);
+                    tk_.button_set_state(++focusedButton_, ui::ButtonState::Default);
                 } else {
-                    tk_.button_set_state(focusedButton_, 1);
-                    tk_.button_set_state(Button::Ok, 2);
+                    tk_.button_set_state(focusedButton_, ui::ButtonState::Normal);
+                    tk_.button_set_state(Button::Ok, ui::ButtonState::Default);
                     focusFirstField();
                 }
                 break;
             case ui::DialogEvent::ShiftTab:
                 if (inFields) break;
                 if (focusedButton_ >= 2) {
-                    tk_.button_set_state(focusedButton_, 1);
-                    tk_.button_set_state(--focusedButton_, 2);
+                    tk_.button_set_state(focusedButton_, ui::ButtonState::Normal);
+                    tk_.button_set_state(--focusedButton_, ui::ButtonState::Default);
                 } else {
                     focusFirstField();
                 }
@@ -518,7 +520,7 @@ class ChannelEditor {
         takeDefaultButton();
         focusedButton_ = pendingButton_ != 0 ? pendingButton_ : Button::Ok;
         pendingButton_ = 0;
-        tk_.button_set_state(focusedButton_, 2);
+        tk_.button_set_state(focusedButton_, ui::ButtonState::Default);
         currentField_ = 0;
     }
 

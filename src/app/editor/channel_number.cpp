@@ -26,8 +26,8 @@ bool runChannelNumberDialog(ui::Toolkit& tk, int fieldCount, const std::function
     int button = 0;  // the focused button, 0 while a field has the focus
     // Puts the focus and the default on a button, the other one to normal.
     auto focusButton = [&](int b) {
-        tk.button_set_state(b == okButton ? cancelButton : okButton, 1);
-        tk.button_set_state(b, 2);
+        tk.button_set_state(b == okButton ? cancelButton : okButton, ui::ButtonState::Normal);
+        tk.button_set_state(b, ui::ButtonState::Default);
         button = b;
         field = 0;
     };
@@ -41,18 +41,18 @@ bool runChannelNumberDialog(ui::Toolkit& tk, int fieldCount, const std::function
         } else {
             tk.dialog_wait_event(button, 0, ui::FieldKind::NoTyping, 0);
         }
-        switch (tk.dialog_event_info(0)) {
+        switch (tk.dialog_event_info(ui::EventInfo::Code)) {
             case ui::DialogEvent::EditField:
-                focusField(tk.dialog_event_info(2));
+                focusField(tk.dialog_event_info(ui::EventInfo::Field));
                 break;
             case ui::DialogEvent::Esc:
                 return false;
             case ui::DialogEvent::Enter:
-                if (tk.button_state(okButton) != 2) return false;
+                if (tk.button_state(okButton) != ui::ButtonState::Default) return false;
                 if (accept()) return true;
                 break;
             case ui::DialogEvent::Button: {
-                const int clicked = tk.dialog_event_info(1);
+                const int clicked = tk.dialog_event_info(ui::EventInfo::Button);
                 if (clicked != okButton && clicked != cancelButton) break;
                 focusButton(clicked);
                 if (clicked == cancelButton) return false;

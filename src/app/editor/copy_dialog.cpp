@@ -14,7 +14,7 @@ namespace app {
 int copyChannelDialog(App& app, const radio::WorkingCopy& open, int& failedField) {
     ui::Toolkit& tk = app.tk;
     const int handle = tk.free_window_handle();
-    tk.window_create(handle, 8, 18, 15, 58, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "");
+    tk.window_create_dialog(handle, 8, 18, 15, 58);
     tk.window_draw_rule(7);
     tk.window_set_cursor(2, 4);
     tk.window_write_text(2, "Copy from CHANNEL  [1..8]");
@@ -24,8 +24,8 @@ int copyChannelDialog(App& app, const radio::WorkingCopy& open, int& failedField
     tk.window_draw_box(4, 34, 6, 38);
     tk.field_create(1, " ", 2, 35, 0, 0, 3, 3);
     tk.field_create(2, " ", 5, 35, 0, 0, 3, 3);
-    tk.button_create(1, 2, "OK", 8, 10, 8, 10, ui::ButtonKind::Command);
-    tk.button_create(2, 1, "Cancel", 8, 21, 8, 21, ui::ButtonKind::Command);
+    tk.button_create(1, ui::ButtonState::Default, "OK", 8, 10, 8, 10, ui::ButtonKind::Command);
+    tk.button_create(2, ui::ButtonState::Normal, "Cancel", 8, 21, 8, 21, ui::ButtonKind::Command);
 
     int result = 0;
     runChannelNumberDialog(tk, 2, [&] {

@@ -86,16 +86,19 @@ class SaveDialog {
     void run() {
         const int window = tk_.free_window_handle();
         if (window == 0) return;  // every window in use: no dialog can be shown
-        tk_.window_create(window, 8, 10, 12, 50, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "");
+        tk_.window_create_dialog(window, 8, 10, 12, 50);
         tk_.window_draw_rule(4);
         tk_.window_set_cursor(0, 7);
         tk_.window_write_text(2, "SAVE DATA UNDER FILE NAME");
         tk_.window_set_cursor(2, 3);
         tk_.window_write_text(2, "Enter the file name  :");
         createNameField(app_);
-        tk_.button_create(okButton, 2, "OK", 5, 5, 5, 10, ui::ButtonKind::Command);
-        tk_.button_create(cancelButton, 1, "Cancel", 5, 15, 5, 24, ui::ButtonKind::Command);
-        tk_.button_create(helpButton, 1, "Help", 5, 29, 5, 36, ui::ButtonKind::Command);
+        tk_.button_create(okButton, ui::ButtonState::Default, "OK", 5, 5, 5, 10,
+                          ui::ButtonKind::Command);
+        tk_.button_create(cancelButton, ui::ButtonState::Normal, "Cancel", 5, 15, 5, 24,
+                          ui::ButtonKind::Command);
+        tk_.button_create(helpButton, ui::ButtonState::Normal, "Help", 5, 29, 5, 36,
+                          ui::ButtonKind::Command);
         while (!done_) step();
         tk_.window_destroy(window);
     }
@@ -106,8 +109,8 @@ class SaveDialog {
         if (focus_ == 0)
             tk_.dialog_wait_event(0, nameField, ui::FieldKind::Text, 0);
         else
-            tk_.dialog_wait_event(focus_, 0, 0, 0);
-        switch (tk_.dialog_event_info(0)) {
+            tk_.dialog_wait_event(focus_, 0, ui::FieldKind::NoTyping, 0);
+        switch (tk_.dialog_event_info(ui::EventInfo::Code)) {
             case ui::DialogEvent::EditField:
                 focus_ = 0;
                 break;
@@ -118,7 +121,7 @@ class SaveDialog {
                 activate(takeDefault());
                 break;
             case ui::DialogEvent::Button: {
-                const int clicked = tk_.dialog_event_info(1);
+                const int clicked = tk_.dialog_event_info(ui::EventInfo::Button);
                 takeDefault();
                 activate(clicked);
                 if (clicked == helpButton) focus_ = helpButton;
@@ -139,8 +142,8 @@ class SaveDialog {
     // state 1 so that the action can set the state it wants; 0 if none.
     int takeDefault() {
         for (int b = okButton; b <= helpButton; ++b) {
-            if (tk_.button_state(b) == 2) {
-                tk_.button_set_state(b, 1);
+            if (tk_.button_state(b) == ui::ButtonState::Default) {
+                tk_.button_set_state(b, ui::ButtonState::Normal);
                 return b;
             }
         }
@@ -156,7 +159,7 @@ class SaveDialog {
                 done_ = true;
                 break;
             case helpButton:
-                tk_.button_set_state(helpButton, 2);
+                tk_.button_set_state(helpButton, ui::ButtonState::Default);
                 app_.session.helpContext = saveHelpContext;
                 showHelp(app_);
                 break;
@@ -171,7 +174,7 @@ class SaveDialog {
             // Type again, in an emptied field.
             tk_.field_remove(nameField);
             createNameField(app_);
-            tk_.button_set_state(okButton, 2);
+            tk_.button_set_state(okButton, ui::ButtonState::Default);
             focus_ = 0;
             return;
         }
@@ -186,13 +189,13 @@ class SaveDialog {
         if (focus_ == 0) {
             focus_ = okButton;
             takeDefault();
-            tk_.button_set_state(okButton, 2);
+            tk_.button_set_state(okButton, ui::ButtonState::Default);
         } else if (focus_ < helpButton) {
-            tk_.button_set_state(focus_, 1);
-            tk_.button_set_state(++focus_, 2);
+            tk_.button_set_state(focus_, ui::ButtonState::Normal);
+            tk_.button_set_state(++focus_, ui::ButtonState::Default);
         } else {
-            tk_.button_set_state(helpButton, 1);
-            tk_.button_set_state(okButton, 2);
+            tk_.button_set_state(helpButton, ui::ButtonState::Normal);
+            tk_.button_set_state(okButton, ui::ButtonState::Default);
             focus_ = 0;
         }
     }
@@ -201,8 +204,8 @@ class SaveDialog {
     void tabBackward() {
         if (focus_ == 0) return;
         if (focus_ > okButton) {
-            tk_.button_set_state(focus_, 1);
-            tk_.button_set_state(--focus_, 2);
+            tk_.button_set_state(focus_, ui::ButtonState::Normal);
+            tk_.button_set_state(--focus_, ui::ButtonState::Default);
         } else {
             focus_ = 0;
         }

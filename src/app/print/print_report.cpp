@@ -81,7 +81,8 @@ constexpr int nameField = 1;
 
 // Makes button k the default (state 2) and the other one normal.
 void setDefault(ui::Toolkit& tk, int k) {
-    for (int b = okButton; b <= noNameButton; ++b) tk.button_set_state(b, b == k ? 2 : 1);
+    for (int b = okButton; b <= noNameButton; ++b)
+        tk.button_set_state(b, b == k ? ui::ButtonState::Default : ui::ButtonState::Normal);
 }
 
 std::string trimmed(const std::string& text) {
@@ -96,7 +97,7 @@ std::string trimmed(const std::string& text) {
 void askPrintName(App& app) {
     ui::Toolkit& tk = app.tk;
     const int handle = tk.free_window_handle();
-    tk.window_create(handle, 8, 10, 12, 50, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "");
+    tk.window_create_dialog(handle, 8, 10, 12, 50);
     tk.window_draw_rule(4);
     tk.window_set_cursor(0, 7);  // the heading stands on the top frame line
     tk.window_write_text(2, "PRINT DATA UNDER FILE NAME");
@@ -104,17 +105,19 @@ void askPrintName(App& app) {
     tk.window_write_text(2, "Enter the file name  :");
     app.session.fileName = " ";
     tk.field_create(nameField, app.session.fileName, 2, 27, 0, 0, 12, 12);
-    tk.button_create(okButton, 2, "OK", 5, 10, 5, 10, ui::ButtonKind::Command);
-    tk.button_create(noNameButton, 1, "No Name", 5, 19, 5, 19, ui::ButtonKind::Command);
+    tk.button_create(okButton, ui::ButtonState::Default, "OK", 5, 10, 5, 10,
+                     ui::ButtonKind::Command);
+    tk.button_create(noNameButton, ui::ButtonState::Normal, "No Name", 5, 19, 5, 19,
+                     ui::ButtonKind::Command);
 
     int focus = 0;  // the focused button, 0 while the name field has the focus
     for (bool done = false; !done;) {
         if (focus == 0) {
             tk.dialog_wait_event(0, nameField, ui::FieldKind::Text, 0);
         } else {
-            tk.dialog_wait_event(focus, 0, 0, 0);
+            tk.dialog_wait_event(focus, 0, ui::FieldKind::NoTyping, 0);
         }
-        const int event = tk.dialog_event_info(0);
+        const int event = tk.dialog_event_info(ui::EventInfo::Code);
         switch (event) {
             case ui::DialogEvent::EditField:
                 focus = 0;
@@ -129,12 +132,13 @@ void askPrintName(App& app) {
                 // button clicked.
                 int chosen = 0;
                 for (int b = okButton; b <= noNameButton && chosen == 0; ++b) {
-                    if (tk.button_state(b) == 2) {
-                        tk.button_set_state(b, 1);
+                    if (tk.button_state(b) == ui::ButtonState::Default) {
+                        tk.button_set_state(b, ui::ButtonState::Normal);
                         chosen = b;
                     }
                 }
-                if (event == ui::DialogEvent::Button) chosen = tk.dialog_event_info(1);
+                if (event == ui::DialogEvent::Button)
+                    chosen = tk.dialog_event_info(ui::EventInfo::Button);
                 if (chosen == okButton) {
                     const std::string name = trimmed(tk.field_text(nameField));
                     app.session.fileName = name.empty() ? " " : name;
