@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 
 #include "platform/fd_port.h"
+#include "platform/permission_advice.h"
 
 namespace platform {
 namespace {
@@ -69,12 +71,15 @@ bool setModemLines(int fd, bool pty) {
 Status serialOpenFailure(const std::string& device, int err) {
     if (err == EACCES || err == EPERM) {
         struct stat st {};
-        const group* g = ::stat(device.c_str(), &st) == 0 ? getgrgid(st.st_gid) : nullptr;
-        const std::string groupName = g != nullptr ? g->gr_name : "dialout";
-        return failure(conditionOfErrno(err), device,
-                       "No permission to use " + device + ". It belongs to the group " + groupName +
-                           "; add your user to that group (sudo usermod -aG " + groupName +
-                           " $USER) and log in again.");
+        if (::stat(device.c_str(), &st) != 0) {
+            return failure(conditionOfErrno(err), device, "No permission to use " + device + ".");
+        }
+        const passwd* user = getpwuid(st.st_uid);
+        const group* g = getgrgid(st.st_gid);
+        const DeviceOwnership ownership{st.st_mode, st.st_gid,
+                                        user != nullptr ? user->pw_name : std::to_string(st.st_uid),
+                                        g != nullptr ? g->gr_name : std::to_string(st.st_gid)};
+        return failure(conditionOfErrno(err), device, permissionAdvice(device, ownership));
     }
     if (err == ENOENT) return failure(Condition::NotFound, device, device + " does not exist");
     return errnoFailure(err, device, "Cannot open " + device);

@@ -25,7 +25,7 @@ class TermiosSerialPorts final : public SerialPorts {
 };
 
 // The failure of a device that could not be opened (errno err): a lack of
-// permission names the device's group, which the user must belong to.
+// permission is told with advice from the device's owner, group and mode.
 Status serialOpenFailure(const std::string& device, int err);
 
 }  // namespace platform

@@ -154,9 +154,18 @@ TEST_F(TermiosSerialTest, APermissionFailureNamesTheDevicesGroup) {
     if (chown(dev.c_str(), static_cast<uid_t>(-1), g->gr_gid) != 0) {
         GTEST_SKIP() << "cannot give a file to the dialout group here";
     }
+    fs::permissions(dev, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                             fs::perms::group_write);
     const std::string message = serialOpenFailure(dev.string(), EACCES).reason;
     EXPECT_NE(message.find("No permission to use " + dev.string()), std::string::npos) << message;
     EXPECT_NE(message.find("group dialout"), std::string::npos) << message;
+    EXPECT_NE(message.find("usermod -aG dialout"), std::string::npos) << message;
+
+    // Where the group may not write, joining it would not help.
+    fs::permissions(dev, fs::perms::group_write, fs::perm_options::remove);
+    const std::string readOnly = serialOpenFailure(dev.string(), EACCES).reason;
+    EXPECT_NE(readOnly.find("group dialout, mode 0640"), std::string::npos) << readOnly;
+    EXPECT_EQ(readOnly.find("usermod"), std::string::npos) << readOnly;
 }
 
 }  // namespace
