@@ -1,25 +1,29 @@
 #include "app/files/file_trap.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "ui/notice.h"
 
 namespace app {
 namespace {
 
-// "Printer fault" and the reason under it, centred on column 40: at least
-// the 37 columns of the fault alone, as wide as the reason needs with blank
-// columns at either side (the centring rounds to a whole column), and at most
-// the 77 that keep the frame on the screen; a longer reason is cut.
+// "Printer fault" and the reason under it, begun with a capital as a line of
+// its own, centred on column 40: at least the 37 columns of the fault alone,
+// as wide as the reason needs with blank columns at either side (the
+// centring rounds to a whole column), and at most the 77 that keep the frame
+// on the screen; a longer reason is cut.
 Notice printerFaultNotice(const std::string& reason) {
     constexpr int minWidth = 37;
     constexpr int maxWidth = 77;
     constexpr int margins = 4;
     constexpr int centre = 40;
-    const int width = std::clamp(static_cast<int>(reason.size()) + margins, minWidth, maxWidth);
+    std::string line = reason.substr(0, maxWidth - margins);
+    if (!line.empty())
+        line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
+    const int width = std::clamp(static_cast<int>(line.size()) + margins, minWidth, maxWidth);
     const int col1 = centre - (width - 1) / 2;
-    return Notice{"Printer fault|" + reason.substr(0, maxWidth - margins) + "|", 6, col1, 10,
-                  col1 + width - 1};
+    return Notice{"Printer fault|" + line + "|", 6, col1, 10, col1 + width - 1};
 }
 
 }  // namespace

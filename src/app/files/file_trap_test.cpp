@@ -10,7 +10,7 @@ namespace {
 using platform::Condition;
 
 TEST(ErrorTrapNoticeTest, APrinterFaultTellsItsReasonInABoxThatFitsIt) {
-    const std::string longest(73, 'r');
+    const std::string longest(73, 'R');
     const struct {
         std::string reason;
         std::string line;  // the second line shown
@@ -18,9 +18,10 @@ TEST(ErrorTrapNoticeTest, APrinterFaultTellsItsReasonInABoxThatFitsIt) {
     } cases[] = {
         {"", "", 22, 58},
         {"No such file or directory", "No such file or directory", 22, 58},
-        {std::string(33, 'r'), std::string(33, 'r'), 22, 58},  // just fits the narrowest box
-        {std::string(34, 'r'), std::string(34, 'r'), 22, 59},
-        {std::string(35, 'r'), std::string(35, 'r'), 21, 59},
+        {"the queue q is stopped", "The queue q is stopped", 22, 58},
+        {std::string(33, 'R'), std::string(33, 'R'), 22, 58},  // just fits the narrowest box
+        {std::string(34, 'R'), std::string(34, 'R'), 22, 59},
+        {std::string(35, 'R'), std::string(35, 'R'), 21, 59},
         {longest, longest, 2, 78},          // the widest the screen holds
         {longest + "cut", longest, 2, 78},  // the rest is cut
     };

@@ -273,7 +273,7 @@ TEST_P(PrintFaultTest, FaultShowsPrinterFaultAndEndsTheCommand) {
 
     EXPECT_TRUE(app.session.ioError);
     EXPECT_EQ(screen().text(6, 22, 58).find("Printer fault"), 12u);
-    EXPECT_EQ(screen().text(7, 22, 58).find("injected failure"), 10u);  // the printer's reason
+    EXPECT_EQ(screen().text(7, 22, 58).find("Injected failure"), 10u);  // the printer's reason
     EXPECT_NE(screen().text(10, 22, 58).find("< Cancel >"), std::string::npos);
     // The progress notice (handle 1) was closed before the message took its
     // handle; the printing notice's last row, below the message's frame, is gone.
