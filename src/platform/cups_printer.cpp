@@ -73,6 +73,7 @@ Message ask(const CupsLibrary& cups, http_t* http, ipp_t* request) {
     return Message{cups.cupsDoRequest(http, request, "/"), {cups.ippDelete}};
 }
 
+// Whether the server's answer is a refusal (an error status).
 bool refused(const CupsLibrary& cups, const Message& answer) {
     return cups.ippGetStatusCode(answer.get()) > IPP_STATUS_OK_CONFLICTING;
 }
@@ -97,8 +98,9 @@ Status queueFault(const QueueState& queue, const std::string& name) {
     if (hasReason(queue.reasons, "media-empty") || hasReason(queue.reasons, "media-needed")) {
         return failure(Condition::OutOfPaper, name, "the queue " + name + " is out of paper");
     }
-    if (queue.stopped)
+    if (queue.stopped) {
         return failure(Condition::IoError, name, "the queue " + name + " is stopped");
+    }
     if (!queue.accepting) {
         return failure(Condition::TimedOut, name, "the queue " + name + " does not accept jobs");
     }

@@ -89,8 +89,6 @@ class ExclusivePort final : public FdPort<SerialPort> {
                   std::unique_ptr<PortLockFile> lock)
         : FdPort<SerialPort>(fd, std::move(device), pty, clock), lock_(std::move(lock)) {}
     ~ExclusivePort() override { ioctl(fd(), TIOCNXCL); }
-    ExclusivePort(const ExclusivePort&) = delete;
-    ExclusivePort& operator=(const ExclusivePort&) = delete;
 
   private:
     std::unique_ptr<PortLockFile> lock_;
