@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    platform::TermiosSerialPorts ports(clock);
+    platform::TermiosSerialPorts ports(clock, platform::systemLockDirectory);
     radiolink::SerialLine line(clock);
     if (!radiolink::serialInit(line, ports, pty->slavePath())) {
         std::fprintf(stderr, "%s\n", line.failure.reason.c_str());

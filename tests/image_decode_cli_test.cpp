@@ -190,8 +190,55 @@ TEST_F(ImageDecodeCliTest, DecodeGivesBackTheDataFile) {
     // Blocks 1 to 7 hold everything that Read uses.
     const std::string wire = dir_.contents("w.bin");
     dir_.write("seven.bin", wire.substr(0, 7 * radio::wireBlockSize));
-    EXPECT_EQ(zorvin({"decode", "seven.bin", "-o", "d.dat"}).status, 0);
+    EXPECT_EQ(zorvin({"decode", "seven.bin", "-o", "d.dat", "--lenient"}).status, 0);
     EXPECT_EQ(dir_.contents("d.dat"), file);
+}
+
+TEST_F(ImageDecodeCliTest, DecodeRefusesAStreamThatIsNotWholeAndRight) {
+    dir_.write("a.dat", radio::dataFileText(sampleData()));
+    ASSERT_EQ(zorvin({"image", "a.dat", "--wire", "-o", "w.bin"}).status, 0);
+    const std::string wire = dir_.contents("w.bin");
+    const auto changed = [&wire](size_t position, char byte) {
+        std::string s = wire;
+        s[position] = byte;
+        return s;
+    };
+    const struct {
+        const char* name;
+        std::string stream;
+        std::string says;
+    } cases[] = {
+        {"empty", "", "a wire stream is 560 bytes, this file has 0"},
+        {"seven blocks", wire.substr(0, 7 * radio::wireBlockSize),
+         "a wire stream is 560 bytes, this file has 245"},
+        {"one byte more", wire + '\x50', "a wire stream is 560 bytes, this file has 561"},
+        {"random bytes", std::string(560, '\xA7'),
+         "byte 1 of 560 (block 1) is 0xA7, not the address byte 0x10"},
+        {"a high nibble untagged", changed(3, '\x02'),
+         "byte 4 of 560 (block 1) is 0x02, not a high nibble 0x40 to 0x4F"},
+        {"block 9 with the address of block 10", changed(8 * 35 + 1, '\x29'),
+         "byte 282 of 560 (block 9) is 0x29, not the address byte 0x28"},
+        {"the last low nibble tagged high", changed(559, '\x4F'),
+         "byte 560 of 560 (block 16) is 0x4F, not a low nibble 0x50 to 0x5F"},
+    };
+    for (const auto& c : cases) {
+        dir_.write("bad.bin", c.stream);
+        const RunResult run = zorvin({"decode", "bad.bin", "-o", "out.dat"});
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_EQ(run.err, "zorvin: bad.bin: " + c.says + "\n") << c.name;
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "out.dat")) << c.name;
+    }
+
+    // Leniently, tags are not looked at: each nibble byte gives its low four bits.
+    dir_.write("retagged.bin", changed(4, static_cast<char>(0xA0 | (wire[4] & 0x0F))));
+    const RunResult lenient = zorvin({"decode", "retagged.bin", "-o", "out.dat", "--lenient"});
+    EXPECT_EQ(lenient.status, 0) << lenient.err;
+    EXPECT_EQ(dir_.contents("out.dat"), dir_.contents("a.dat"));
+
+    const RunResult imageToo = zorvin({"decode", "--image", "w.bin", "-o", "x.dat", "--lenient"});
+    EXPECT_EQ(imageToo.status, 2);
+    EXPECT_NE(imageToo.err.find("--lenient is for a wire stream"), std::string::npos)
+        << imageToo.err;
 }
 
 TEST_F(ImageDecodeCliTest, ShortWireStreamLosesItsTail) {
@@ -200,7 +247,7 @@ TEST_F(ImageDecodeCliTest, ShortWireStreamLosesItsTail) {
     ASSERT_EQ(zorvin({"image", "a.dat", "--wire", "-o", "w.bin"}).status, 0);
     // Two blocks: the common data and channels 1 to 4's receive blocks only.
     dir_.write("two.bin", dir_.contents("w.bin").substr(0, 2 * radio::wireBlockSize));
-    EXPECT_EQ(zorvin({"decode", "two.bin", "-o", "e.dat"}).status, 0);
+    EXPECT_EQ(zorvin({"decode", "two.bin", "-o", "e.dat", "--lenient"}).status, 0);
 
     radio::RadioData expected = startUpData();
     expected.common = data.common;
@@ -211,7 +258,7 @@ TEST_F(ImageDecodeCliTest, ShortWireStreamLosesItsTail) {
     EXPECT_EQ(dir_.contents("e.dat"), radio::dataFileText(expected));
 
     dir_.write("none.bin", "");
-    EXPECT_EQ(zorvin({"decode", "none.bin", "-o", "f.dat"}).status, 0);
+    EXPECT_EQ(zorvin({"decode", "none.bin", "-o", "f.dat", "--lenient"}).status, 0);
     radio::RadioData nothing = startUpData();
     nothing.band = Band::Vhf;  // a band byte of 0 is not the Uhf code
     EXPECT_EQ(dir_.contents("f.dat"), radio::dataFileText(nothing));

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "kit/test_directory.h"
 #include "kit/transfer_test_data.h"
 #include "link/simulated_radio_line.h"
 #include "link/transfers.h"
@@ -51,7 +52,8 @@ class SerialLinkTest : public ::testing::Test {
     }
 
     platform::MonotonicClock clock{std::chrono::milliseconds(20)};
-    platform::TermiosSerialPorts ports{clock};
+    testkit::TestDirectory lockDirectory;
+    platform::TermiosSerialPorts ports{clock, lockDirectory.path().string()};
     std::unique_ptr<platform::PseudoTerminal> pty;
     SerialLine line{clock};
     radio::RadioData data = testkit::transferTestData();

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "kit/transfer_test_data.h"
 #include "link/serial.h"
 #include "platform/clock.h"
+#include "platform/pseudo_terminal.h"
 #include "platform/termios_serial.h"
 #include "radio/data_file.h"
 #include "radio/radio_image.h"
@@ -78,7 +80,7 @@ TEST_F(TransferCommandsTest, TheSimulatedRadioKeepsWhatItReceivesInItsFile) {
 
     // One pass of a Program stream, at the real pace.
     platform::MonotonicClock clock;
-    platform::TermiosSerialPorts ports(clock);
+    platform::TermiosSerialPorts ports(clock, dir_.path().string());
     radiolink::SerialLine serial(clock);
     ASSERT_TRUE(radiolink::serialInit(serial, ports, line)) << serial.failure.reason;
     for (uint8_t b : radio::encodeImageForWire(image)) {
@@ -126,6 +128,24 @@ TEST_F(TransferCommandsTest, RefusesWhatCannotBeTransferred) {
         EXPECT_NE(r.err.find(c.says), std::string::npos) << testing::PrintToString(c.args) << "\n"
                                                          << r.err;
     }
+    EXPECT_FALSE(fs::exists(path("x.dat")));
+}
+
+TEST_F(TransferCommandsTest, APortThatAnotherProgramHoldsIsRefused) {
+    platform::MonotonicClock clock;
+    std::unique_ptr<platform::PseudoTerminal> pty;
+    const platform::Status made = platform::openPseudoTerminal(clock, pty);
+    ASSERT_TRUE(made.ok()) << made.reason;
+    platform::TermiosSerialPorts ports(clock, dir_.path().string());
+    std::unique_ptr<platform::SerialPort> held;
+    const platform::Status opened = ports.open(pty->slavePath(), held);
+    ASSERT_TRUE(opened.ok()) << opened.reason;
+
+    // This process's lock file is not where the program looks; the device's
+    // advisory lock tells it.
+    const Result r = run({"read", "--port", pty->slavePath(), "-o", path("x.dat")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "zorvin read: " + pty->slavePath() + " is in use by another program\n");
     EXPECT_FALSE(fs::exists(path("x.dat")));
 }
 

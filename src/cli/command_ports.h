@@ -12,7 +12,7 @@ namespace cli {
 
 struct CommandPorts {
     platform::MonotonicClock clock;
-    platform::TermiosSerialPorts system{clock};
+    platform::TermiosSerialPorts system{clock, platform::systemLockDirectory};
     radiolink::PortsWithSimulatedRadio ports{system, clock, radiolink::blankRadioMemory()};
     radiolink::SerialLine line{clock};
 };

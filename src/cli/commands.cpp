@@ -25,7 +25,7 @@ constexpr const char* usageText =
     "\n"
     "Subcommands:\n"
     "  image FILE.DAT [-o OUT] [--wire]   radio image (or wire stream) of a data file\n"
-    "  decode WIRE.BIN -o OUT.DAT         data file from a wire stream\n"
+    "  decode WIRE.BIN -o OUT.DAT [--lenient]  data file from a wire stream\n"
     "  decode --image IMAGE.BIN -o OUT.DAT  data file from a 256-byte image\n"
     "  report FILE.DAT [--name NAME] [-o OUT]  the printed report's lines\n"
     "  program FILE.DAT --port DEVICE     program a radio\n"

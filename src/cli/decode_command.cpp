@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,64 @@ namespace cli {
 namespace {
 
 const CommandSyntax syntax{"decode",
-                           "Usage: zorvin decode WIRE.BIN -o OUT.DAT\n"
+                           "Usage: zorvin decode WIRE.BIN -o OUT.DAT [--lenient]\n"
                            "       zorvin decode --image IMAGE.BIN -o OUT.DAT\n"
-                           "The data file of a wire stream (a short file is a stream whose\n"
-                           "tail is missing) or of a 256-byte radio image.\n",
+                           "The data file of a 560-byte wire stream, every byte with the tag\n"
+                           "or address of its place, or of a 256-byte radio image.\n"
+                           "\n"
+                           "  --lenient  take a short or wrongly tagged stream as it is: a\n"
+                           "             missing tail reads as zeros, tags are ignored\n"
+                           "  --help, --version\n",
                            {"-o"},
-                           {"--image"},
+                           {"--image", "--lenient"},
                            true};
+
+std::string hexByte(unsigned byte) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", byte);
+    return text;
+}
+
+// What is wrong with the byte at `position` of a stream, in words that name it.
+std::string misfitText(int position, uint8_t byte) {
+    const radio::WireByteRule rule = radio::wireByteRule(position);
+    std::string text = "byte " + std::to_string(position + 1) + " of " +
+                       std::to_string(radio::wireStreamSize) + " (block " +
+                       std::to_string(rule.block) + ") is " + hexByte(byte) + ", not ";
+    if (rule.address) return text + "the address byte " + hexByte(rule.expected);
+    return text + (rule.expected == 0x40 ? "a high" : "a low") + " nibble " +
+           hexByte(rule.expected) + " to " + hexByte(rule.expected | 0x0F);
+}
+
+// The image that a wire stream carries; nothing, with the reason printed,
+// when the stream is checked and is not a whole stream of right bytes.
+std::optional<radio::RadioImage> imageOfWire(const std::string& input,
+                                             const std::vector<uint8_t>& bytes, bool lenient) {
+    if (!lenient && bytes.size() != radio::wireStreamSize) {
+        printError(input + ": a wire stream is " + std::to_string(radio::wireStreamSize) +
+                   " bytes, this file has " + std::to_string(bytes.size()));
+        return std::nullopt;
+    }
+    if (const std::optional<int> bad = radio::firstMisfitWireByte(bytes); !lenient && bad) {
+        printError(input + ": " + misfitText(*bad, bytes[*bad]));
+        return std::nullopt;
+    }
+    return radio::decodeWireBlocks(bytes);
+}
+
+// The image of a file of raw image bytes; nothing, with the reason printed,
+// when it has not exactly their number.
+std::optional<radio::RadioImage> imageOfImageFile(const std::string& input,
+                                                  const std::vector<uint8_t>& bytes) {
+    radio::RadioImage image{};
+    if (bytes.size() != image.size()) {
+        printError(input + ": a radio image is " + std::to_string(image.size()) +
+                   " bytes, this file has " + std::to_string(bytes.size()));
+        return std::nullopt;
+    }
+    std::copy(bytes.begin(), bytes.end(), image.begin());
+    return image;
+}
 
 }  // namespace
 
@@ -33,26 +85,22 @@ int decodeCommand(int argc, char** argv) {
     const std::string& input = args->operand;
     if (input.empty()) return usageError(syntax, "no input file given");
     if (!args->given("-o")) return usageError(syntax, "no output given (-o OUT.DAT)");
+    const bool fromImage = args->flag("--image");
+    if (fromImage && args->flag("--lenient"))
+        return usageError(syntax, "--lenient is for a wire stream, not an image");
 
     std::string contents;
     if (!readPathFile(input, contents)) return 1;
     const std::vector<uint8_t> bytes(contents.begin(), contents.end());
-    radio::RadioImage image{};
-    if (args->flag("--image")) {
-        if (bytes.size() != image.size()) {
-            printError(input + ": a radio image is " + std::to_string(image.size()) +
-                       " bytes, this file has " + std::to_string(bytes.size()));
-            return 1;
-        }
-        std::copy(bytes.begin(), bytes.end(), image.begin());
-    } else {
-        image = radio::decodeWireBlocks(bytes);
-    }
+    const std::optional<radio::RadioImage> image =
+        fromImage ? imageOfImageFile(input, bytes)
+                  : imageOfWire(input, bytes, args->flag("--lenient"));
+    if (!image) return 1;
 
     radio::RadioData data;
     radio::SessionState session;
     radio::resetRadioData(data, session);
-    radio::applyRadioImage(data, session, image);
+    radio::applyRadioImage(data, session, *image);
     return writePathFile(args->value("-o"), radio::dataFileText(data)) ? 0 : 1;
 }
 

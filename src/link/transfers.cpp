@@ -38,9 +38,11 @@ ReadOutcome readRadio(radio::RadioData& data, radio::SessionState& session, Seri
     }
     for (int i = 3; i < readStreamLength; ++i) {
         const std::optional<uint8_t> b = serialReceiveByte(line);
-        if (!b) {
-            // A radio that stops sending: rather than filling the rest with
-            // zeros and replacing the data with them, the Read fails.
+        // A radio that stops sending, or a byte with the wrong tag or address
+        // (line noise, a lost byte that shifts the rest): rather than
+        // replacing the data with what did not come or came garbled, the
+        // Read fails.
+        if (!b || !radio::wireByteFits(i, *b)) {
             serialEndRead(line);
             return ReadOutcome::CommunicationFailed;
         }

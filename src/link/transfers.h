@@ -39,13 +39,17 @@ ProgramOutcome programRadio(const radio::RadioData& data, SerialLine& line,
                             const TransferHooks& hooks);
 
 enum class ReadOutcome {
-    Received,             // data now holds what the radio sent
-    CommunicationFailed,  // no start, a byte that did not come, or a failing device; data unchanged
+    Received,  // data now holds what the radio sent
+    // No start, a byte that did not come or does not fit its place in the
+    // stream, or a failing device; data unchanged.
+    CommunicationFailed,
 };
 
 // Waits for the radio's start, receives the stream up to entry 256 and
 // applies the image it carries to data; the first channel becomes current.
-// A receive time-out ends the Read as a failure and leaves data as it was.
+// What arrives before the start is skipped; after it, every byte must carry
+// the tag or address of its place. A receive time-out or a wrong byte ends
+// the Read as a failure and leaves data as it was.
 ReadOutcome readRadio(radio::RadioData& data, radio::SessionState& session, SerialLine& line,
                       const TransferHooks& hooks);
 

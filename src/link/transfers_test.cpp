@@ -141,6 +141,44 @@ TEST_F(TransferTest, AReadThatFailsLeavesTheDataAsTheyWere) {
     }
 }
 
+TEST_F(TransferTest, AByteThatDoesNotFitItsPlaceEndsTheReadAsAFailure) {
+    const radio::WireStream wire = radio::encodeImageForWire(radio::buildRadioImage(data));
+    const struct {
+        const char* fault;
+        int position;  // of the first byte that does not fit
+        int byte;      // what arrives there instead; -1: the byte is lost
+    } cases[] = {
+        {"the first byte after the start untagged", 3, 0x02},
+        {"block 2 with the address of block 3", 36, 0x22},
+        {"noise in the middle", 140, 0x0D},
+        {"a lost byte shifts the rest", 100, -1},
+        {"the last byte read tagged as a high nibble", 255, 0x40 | (wire[255] & 0x0F)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        std::vector<uint8_t> sends(wire.begin(), wire.end());
+        if (c.byte < 0) {
+            sends.erase(sends.begin() + c.position);
+        } else {
+            sends[c.position] = static_cast<uint8_t>(c.byte);
+        }
+        FakeSerialPort& fake = init();
+        fake.arrive(clock.now() + bytePause(clock), bytePause(clock), sends);
+        radio::RadioData read = before();
+        const std::string unchanged = radio::dataFileText(read);
+        session.currentChannel = 5;
+        int taken = 3;  // the start; the hook reports from entry 4 on
+        TransferHooks hooks;
+        hooks.progress = [&](int done, int) { taken = done; };
+
+        EXPECT_EQ(readRadio(read, session, line, hooks), ReadOutcome::CommunicationFailed);
+        EXPECT_EQ(taken, c.position);  // every byte before the wrong one was taken
+        EXPECT_TRUE(line.failure.ok()) << line.failure.reason;
+        EXPECT_EQ(radio::dataFileText(read), unchanged);
+        EXPECT_EQ(session.currentChannel, 5);
+    }
+}
+
 TEST_F(TransferTest, TheSimulatedRadioKeepsWhatWasProgrammedForTheNextRead) {
     const radio::RadioImage blank{};
     PortsWithSimulatedRadio withSim(ports, clock, blank);

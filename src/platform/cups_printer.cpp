@@ -68,12 +68,17 @@ std::string printerUri(const CupsLibrary& cups, const std::string& queue) {
     return uri;
 }
 
-// The answer to `request`, or null when the server gave none or refused it.
+// The answer to `request`, or null when the server gave none.
 Message ask(const CupsLibrary& cups, http_t* http, ipp_t* request) {
-    Message answer{cups.cupsDoRequest(http, request, "/"), {cups.ippDelete}};
-    if (answer && cups.ippGetStatusCode(answer.get()) > IPP_STATUS_OK_CONFLICTING) answer.reset();
-    return answer;
+    return Message{cups.cupsDoRequest(http, request, "/"), {cups.ippDelete}};
 }
+
+// Whether the server's answer is a refusal (an error status).
+bool refused(const CupsLibrary& cups, const Message& answer) {
+    return cups.ippGetStatusCode(answer.get()) > IPP_STATUS_OK_CONFLICTING;
+}
+
+constexpr std::string_view noService = "no printing service answers";
 
 bool hasReason(const std::vector<std::string>& reasons, std::string_view keyword) {
     // A reason may carry a severity suffix: media-empty-error, media-needed-warning.
@@ -84,14 +89,22 @@ bool hasReason(const std::vector<std::string>& reasons, std::string_view keyword
 
 }  // namespace
 
-Condition queueFault(const QueueState& queue) {
-    if (!queue.found) return Condition::TimedOut;
-    if (hasReason(queue.reasons, "media-empty") || hasReason(queue.reasons, "media-needed")) {
-        return Condition::OutOfPaper;
+Status queueFault(const QueueState& queue, const std::string& name) {
+    if (!queue.found) {
+        return failure(
+            Condition::TimedOut, name,
+            queue.answered ? "the printing service has no queue " + name : std::string{noService});
     }
-    if (queue.stopped) return Condition::IoError;
-    if (!queue.accepting) return Condition::TimedOut;
-    return Condition::Ok;
+    if (hasReason(queue.reasons, "media-empty") || hasReason(queue.reasons, "media-needed")) {
+        return failure(Condition::OutOfPaper, name, "the queue " + name + " is out of paper");
+    }
+    if (queue.stopped) {
+        return failure(Condition::IoError, name, "the queue " + name + " is stopped");
+    }
+    if (!queue.accepting) {
+        return failure(Condition::TimedOut, name, "the queue " + name + " does not accept jobs");
+    }
+    return {};
 }
 
 CupsPrinter::CupsPrinter(std::chrono::milliseconds patience) : patience_(patience) {}
@@ -106,27 +119,32 @@ Status CupsPrinter::startJob(const std::string& destination) {
     if (!cups_) {
         // Without the library no queue can be reached.
         cups_ = cupsLibrary();
-        if (!cups_) return fail(Condition::TimedOut);
+        if (!cups_) return fail(Condition::TimedOut, "the printing library libcups is missing");
         cups_->cupsSetPasswordCB2(noPassword, nullptr);
     }
     if (queue_.empty()) {
         const ServerConnection server(*cups_, patience_);
         const char* name = server.get() ? cups_->cupsGetDefault2(server.get()) : nullptr;
-        if (!name) return fail(Condition::TimedOut);  // no printer at all
+        if (!name) {
+            // A server that answered has no printer at all.
+            const bool answered = server.get() && cups_->httpError(server.get()) == 0;
+            return fail(Condition::TimedOut,
+                        answered ? "the printing service has no default queue" : noService);
+        }
         queue_ = name;
     }
     // Creating a job on a missing queue or a stopped server gives no useful
     // error, so the queue is asked first.
-    if (Condition f = queueFault(queryQueue()); f != Condition::Ok) return fail(f);
+    if (Status fault = queueFault(queryQueue(), queue_); !fault.ok()) return fail(fault);
 
     job_ = std::make_unique<ServerConnection>(*cups_, patience_);
-    if (!job_->get()) return fail(Condition::TimedOut);
+    if (!job_->get()) return fail(Condition::TimedOut, noService);
     jobId_ = cups_->cupsCreateJob(job_->get(), queue_.c_str(), "ZORVIN", 0, nullptr);
-    if (jobId_ == 0) return fail(connectionFault());
+    if (jobId_ == 0) return connectionFault();
     job_->renew();
     if (cups_->cupsStartDocument(job_->get(), queue_.c_str(), jobId_, "ZORVIN", CUPS_FORMAT_TEXT,
                                  1) != HTTP_STATUS_CONTINUE) {
-        return fail(connectionFault());
+        return connectionFault();
     }
     return {};
 }
@@ -138,7 +156,7 @@ Status CupsPrinter::writeLine(std::string_view line) {
     job_->renew();
     if (cups_->cupsWriteRequestData(job_->get(), text.data(), text.size()) !=
         HTTP_STATUS_CONTINUE) {
-        return fail(connectionFault());
+        return connectionFault();
     }
     return {};
 }
@@ -150,7 +168,7 @@ Status CupsPrinter::finishJob() {
     // request in place, so the connection's own error counts too.
     const ipp_status_t answer = cups_->cupsFinishDocument(job_->get(), queue_.c_str());
     if (answer > IPP_STATUS_OK_CONFLICTING || cups_->httpError(job_->get()) != 0) {
-        return fail(connectionFault());
+        return connectionFault();
     }
     closeJob();
 
@@ -159,22 +177,29 @@ Status CupsPrinter::finishJob() {
     const auto deadline = std::chrono::steady_clock::now() + patience_;
     for (;;) {
         const QueueState queue = queryQueue();
-        if (Condition f = queueFault(queue); f != Condition::Ok) return fail(f);
+        if (Status fault = queueFault(queue, queue_); !fault.ok()) return fail(fault);
         const int state = jobState();
         if (state == IPP_JSTATE_COMPLETED) return {};
         if (state == IPP_JSTATE_PROCESSING &&
             hasReason(queue.reasons, "cups-waiting-for-job-completed")) {
             return {};
         }
-        if (state >= IPP_JSTATE_STOPPED)
-            return fail(Condition::IoError);  // stopped, cancelled, aborted
-        if (std::chrono::steady_clock::now() >= deadline) return fail(Condition::TimedOut);
+        if (state >= IPP_JSTATE_STOPPED) {
+            return fail(Condition::IoError, "the printing service stopped or cancelled the job");
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return fail(Condition::TimedOut, "the printer did not take the job in time");
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
 }
 
-Status CupsPrinter::fail(Condition fault) {
-    fault_ = printerFault(fault, queue_);
+Status CupsPrinter::fail(Condition fault, std::string_view reason) {
+    return fail(failure(fault, queue_, reason));
+}
+
+Status CupsPrinter::fail(Status fault) {
+    fault_ = std::move(fault);
     closeJob();
     return fault_;
 }
@@ -185,10 +210,14 @@ Status CupsPrinter::afterFailure() const {
     return fault_.ok() ? printerFault(Condition::IoError, queue_) : fault_;
 }
 
-// A connection that broke or stalled means the server cannot be reached; a
-// server that answered and refused has a fault of its own.
-Condition CupsPrinter::connectionFault() const {
-    return cups_->httpError(job_->get()) != 0 ? Condition::TimedOut : Condition::IoError;
+// Ends the job on a failed request. A connection that broke or stalled means
+// the server cannot be reached; a server that answered and refused has a
+// fault of its own.
+Status CupsPrinter::connectionFault() {
+    if (cups_->httpError(job_->get()) != 0) {
+        return fail(Condition::TimedOut, "the printing service stopped answering");
+    }
+    return fail(Condition::IoError, "the printing service refused the job");
 }
 
 void CupsPrinter::closeJob() {
@@ -209,6 +238,8 @@ QueueState CupsPrinter::queryQueue() {
                        nullptr, wanted);
     const Message answer = ask(cups, server.get(), request);
     if (!answer) return state;
+    state.answered = true;
+    if (refused(cups, answer)) return state;
 
     state.found = true;
     ipp_attribute_t* a =
@@ -234,8 +265,9 @@ int CupsPrinter::jobState() {
     cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                       "job-state");
     const Message answer = ask(cups, server.get(), request);
-    ipp_attribute_t* a =
-        answer ? cups.ippFindAttribute(answer.get(), "job-state", IPP_TAG_ENUM) : nullptr;
+    ipp_attribute_t* a = answer && !refused(cups, answer)
+                             ? cups.ippFindAttribute(answer.get(), "job-state", IPP_TAG_ENUM)
+                             : nullptr;
     return a ? cups.ippGetInteger(a, 0) : 0;
 }
 

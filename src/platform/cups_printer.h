@@ -20,12 +20,14 @@ struct QueueState {
     bool accepting = false;
     bool stopped = false;
     std::vector<std::string> reasons;  // printer-state-reasons
+    bool answered = false;             // the server answered, whether it knows the queue or not
 };
 
-// The fault a queue in this state shows: out of paper for a media-empty or
-// media-needed reason, an input/output error when it is stopped, a time-out
-// when it is missing or refuses jobs; Ok for a queue that can print.
-Condition queueFault(const QueueState& queue);
+// The fault that the queue `name` in this state shows, and why: out of paper
+// for a media-empty or media-needed reason, an input/output error when it is
+// stopped, a time-out when no server answers, the queue is missing or it
+// refuses jobs; ok for a queue that can print.
+Status queueFault(const QueueState& queue, const std::string& name);
 
 class CupsPrinter final : public Printer {
   public:
@@ -40,9 +42,10 @@ class CupsPrinter final : public Printer {
     Status finishJob() override;
 
   private:
-    Status fail(Condition fault);
+    Status fail(Condition fault, std::string_view reason);
+    Status fail(Status fault);
     Status afterFailure() const;
-    Condition connectionFault() const;
+    Status connectionFault();
     void closeJob();
     QueueState queryQueue();
     int jobState();

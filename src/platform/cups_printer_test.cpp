@@ -25,24 +25,38 @@ TEST(QueueFaultTest, MapsTheQueueStateToTheThreeFaults) {
     struct Case {
         QueueState queue;
         Condition expected;
+        std::string reason;
     };
     const Case cases[] = {
-        {{true, true, false, {"none"}}, Condition::Ok},
-        {{true, true, false, {"media-low-warning", "toner-low"}}, Condition::Ok},
-        {{true, true, false, {"cups-waiting-for-job-completed"}}, Condition::Ok},
-        {{true, true, false, {"media-empty"}}, Condition::OutOfPaper},
-        {{true, true, false, {"other", "media-empty-error"}}, Condition::OutOfPaper},
-        {{true, true, false, {"media-needed-warning"}}, Condition::OutOfPaper},
-        {{true, true, false, {"media-emptyish"}}, Condition::Ok},
-        {{true, true, true, {"paused"}}, Condition::IoError},
-        {{true, false, true, {"media-empty"}}, Condition::OutOfPaper},
-        {{true, false, false, {}}, Condition::TimedOut},
-        {{false, false, false, {}}, Condition::TimedOut},
+        {{true, true, false, {"none"}}, Condition::Ok, ""},
+        {{true, true, false, {"media-low-warning", "toner-low"}}, Condition::Ok, ""},
+        {{true, true, false, {"cups-waiting-for-job-completed"}}, Condition::Ok, ""},
+        {{true, true, false, {"media-empty"}},
+         Condition::OutOfPaper,
+         "the queue q is out of paper"},
+        {{true, true, false, {"other", "media-empty-error"}},
+         Condition::OutOfPaper,
+         "the queue q is out of paper"},
+        {{true, true, false, {"media-needed-warning"}},
+         Condition::OutOfPaper,
+         "the queue q is out of paper"},
+        {{true, true, false, {"media-emptyish"}}, Condition::Ok, ""},
+        {{true, true, true, {"paused"}}, Condition::IoError, "the queue q is stopped"},
+        {{true, false, true, {"media-empty"}},
+         Condition::OutOfPaper,
+         "the queue q is out of paper"},
+        {{true, false, false, {}}, Condition::TimedOut, "the queue q does not accept jobs"},
+        {{false, false, false, {}, true},
+         Condition::TimedOut,
+         "the printing service has no queue q"},
+        {{false, false, false, {}}, Condition::TimedOut, "no printing service answers"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(queueFault(c.queue), c.expected)
+        const Status fault = queueFault(c.queue, "q");
+        EXPECT_EQ(fault.condition, c.expected)
             << "found " << c.queue.found << " accepting " << c.queue.accepting << " stopped "
             << c.queue.stopped << " reasons " << ::testing::PrintToString(c.queue.reasons);
+        EXPECT_EQ(fault.reason, c.reason);
     }
 }
 
@@ -300,15 +314,19 @@ TEST_F(CupsdTest, TextOnlyPrinterPrintsTheLinesAsTheyLook) {
 }
 
 TEST_F(CupsdTest, QueuesThatCannotTakeAJobFailAtTheFirstLine) {
-    const std::pair<const char*, Condition> cases[] = {
-        {"nosuchqueue", Condition::TimedOut},
-        {"closed", Condition::TimedOut},
-        {"stopped", Condition::IoError},
+    const struct {
+        const char* queue;
+        Condition fault;
+        std::string reason;
+    } cases[] = {
+        {"nosuchqueue", Condition::TimedOut, "the printing service has no queue nosuchqueue"},
+        {"closed", Condition::TimedOut, "the queue closed does not accept jobs"},
+        {"stopped", Condition::IoError, "the queue stopped is stopped"},
     };
-    for (const auto& [queue, fault] : cases) {
+    for (const auto& c : cases) {
         SystemPrinter printer(patience);
-        EXPECT_FALSE(printer.startJob(queue).ok()) << queue;
-        EXPECT_EQ(printer.writeLine("    ").condition, fault) << queue;
+        EXPECT_EQ(printer.startJob(c.queue).reason, c.reason) << c.queue;
+        EXPECT_EQ(printer.writeLine("    ").condition, c.fault) << c.queue;
     }
 }
 
@@ -344,8 +362,11 @@ TEST_F(CupsdTest, PrinterThatNeverTakesTheJobTimesOut) {
 TEST_F(CupsdTest, ServerThatDoesNotAnswerTimesOut) {
     SystemPrinter printer(patience);
     suspendServer();
-    EXPECT_EQ(printer.startJob("copy").condition, Condition::TimedOut);
-    EXPECT_EQ(printer.startJob("").condition, Condition::TimedOut);
+    for (const char* queue : {"copy", ""}) {
+        const Status fault = printer.startJob(queue);
+        EXPECT_EQ(fault.condition, Condition::TimedOut) << queue;
+        EXPECT_EQ(fault.reason, "no printing service answers") << queue;
+    }
 }
 
 TEST_F(CupsdTest, ServerThatStallsDuringTheJobTimesOut) {
@@ -360,7 +381,11 @@ TEST_F(CupsdTest, ServerThatStallsDuringTheJobTimesOut) {
 TEST_F(CupsdTest, ServerThatIsGoneTimesOut) {
     SystemPrinter printer(patience);
     stopServer();
-    EXPECT_EQ(printer.startJob("copy").condition, Condition::TimedOut);
+    for (const char* queue : {"copy", ""}) {
+        const Status fault = printer.startJob(queue);
+        EXPECT_EQ(fault.condition, Condition::TimedOut) << queue;
+        EXPECT_EQ(fault.reason, "no printing service answers") << queue;
+    }
 }
 
 class CupsdWithoutDefaultTest : public CupsdTest {
@@ -373,7 +398,9 @@ class CupsdWithoutDefaultTest : public CupsdTest {
 
 TEST_F(CupsdWithoutDefaultTest, NoPrinterAtAllIsAFault) {
     SystemPrinter printer(patience);
-    EXPECT_EQ(printer.startJob("").condition, Condition::TimedOut);
+    const Status fault = printer.startJob("");
+    EXPECT_EQ(fault.condition, Condition::TimedOut);
+    EXPECT_EQ(fault.reason, "the printing service has no default queue");
     EXPECT_EQ(printer.writeLine("    ").condition, Condition::TimedOut);
 }
 

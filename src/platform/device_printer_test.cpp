@@ -93,11 +93,20 @@ TEST_F(DevicePrinterTest, PrinterPortStreamsTheLines) {
 TEST_F(DevicePrinterTest, DestinationThatIsNotThereFailsAtTheStart) {
     const std::string unread = (dir_ / "unread").string();
     ASSERT_EQ(mkfifo(unread.c_str(), 0600), 0);
-    for (const std::string& destination :
-         {(dir_ / "missing/lp0").string(), "file:" + (dir_ / "missing/out.txt").string(), unread}) {
+    const struct {
+        std::string destination;
+        std::string reason;  // the system's
+    } cases[] = {
+        {(dir_ / "missing/lp0").string(), "No such file or directory"},
+        {"file:" + (dir_ / "missing/out.txt").string(), "No such file or directory"},
+        {unread, "No such device or address"},  // a pipe that nobody reads
+    };
+    for (const auto& c : cases) {
         SystemPrinter printer(300ms);
-        EXPECT_EQ(printer.startJob(destination).condition, Condition::TimedOut) << destination;
-        EXPECT_EQ(printer.writeLine("    ").condition, Condition::TimedOut) << destination;
+        const Status fault = printer.startJob(c.destination);
+        EXPECT_EQ(fault.condition, Condition::TimedOut) << c.destination;
+        EXPECT_EQ(fault.reason, c.reason) << c.destination;
+        EXPECT_EQ(printer.writeLine("    ").condition, Condition::TimedOut) << c.destination;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -12,6 +14,8 @@
 #include <cstdlib>
 
 #include "platform/fd_port.h"
+#include "platform/permission_advice.h"
+#include "platform/port_lock_file.h"
 
 namespace platform {
 namespace {
@@ -64,24 +68,55 @@ bool setModemLines(int fd, bool pty) {
     return true;
 }
 
+// Claims the open port fd for this program alone: the advisory lock that
+// serial programs take, and exclusive mode, in which no further open of the
+// device succeeds (but by a user privileged to override it).
+Status claimPort(int fd, const std::string& device) {
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        return errno == EWOULDBLOCK ? portInUse(device, 0)
+                                    : errnoFailure(errno, device, "Cannot lock " + device);
+    }
+    if (ioctl(fd, TIOCEXCL) != 0) return errnoFailure(errno, device, "Cannot claim " + device);
+    return {};
+}
+
+// A port held by this program until it is closed. Exclusive mode ends before
+// the close, so that the next open works for any user; the lock file goes
+// with the port, the advisory lock with its descriptor.
+class ExclusivePort final : public FdPort<SerialPort> {
+  public:
+    ExclusivePort(int fd, std::string device, bool pty, Clock& clock,
+                  std::unique_ptr<PortLockFile> lock)
+        : FdPort<SerialPort>(fd, std::move(device), pty, clock), lock_(std::move(lock)) {}
+    ~ExclusivePort() override { ioctl(fd(), TIOCNXCL); }
+
+  private:
+    std::unique_ptr<PortLockFile> lock_;
+};
+
 }  // namespace
 
 Status serialOpenFailure(const std::string& device, int err) {
     if (err == EACCES || err == EPERM) {
         struct stat st {};
-        const group* g = ::stat(device.c_str(), &st) == 0 ? getgrgid(st.st_gid) : nullptr;
-        const std::string groupName = g != nullptr ? g->gr_name : "dialout";
-        return failure(conditionOfErrno(err), device,
-                       "No permission to use " + device + ". It belongs to the group " + groupName +
-                           "; add your user to that group (sudo usermod -aG " + groupName +
-                           " $USER) and log in again.");
+        if (::stat(device.c_str(), &st) != 0) {
+            return failure(conditionOfErrno(err), device, "No permission to use " + device + ".");
+        }
+        const passwd* user = getpwuid(st.st_uid);
+        const group* g = getgrgid(st.st_gid);
+        const DeviceOwnership ownership{st.st_mode, st.st_gid,
+                                        user != nullptr ? user->pw_name : std::to_string(st.st_uid),
+                                        g != nullptr ? g->gr_name : std::to_string(st.st_gid)};
+        return failure(conditionOfErrno(err), device, permissionAdvice(device, ownership));
     }
     if (err == ENOENT) return failure(Condition::NotFound, device, device + " does not exist");
+    if (err == EBUSY) return portInUse(device, 0);
     return errnoFailure(err, device, "Cannot open " + device);
 }
 
-TermiosSerialPorts::TermiosSerialPorts(Clock& clock, std::string sysfsRoot)
-    : clock_(clock), sysfsRoot_(std::move(sysfsRoot)) {}
+TermiosSerialPorts::TermiosSerialPorts(Clock& clock, std::string lockDirectory,
+                                       std::string sysfsRoot)
+    : clock_(clock), lockDirectory_(std::move(lockDirectory)), sysfsRoot_(std::move(sysfsRoot)) {}
 
 bool TermiosSerialPorts::present(const std::string& device) {
     constexpr std::string_view uartPrefix = "/dev/ttyS";
@@ -102,6 +137,12 @@ bool TermiosSerialPorts::present(const std::string& device) {
 }
 
 Status TermiosSerialPorts::open(const std::string& device, std::unique_ptr<SerialPort>& port) {
+    // The lock file is looked at first: opening a UART raises DTR, which a
+    // program that holds the port would not expect.
+    std::unique_ptr<PortLockFile> lock;
+    if (Status locked = PortLockFile::take(lockDirectory_, device, lock); !locked.ok()) {
+        return locked;
+    }
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return serialOpenFailure(device, errno);
     struct stat st {};
@@ -109,6 +150,11 @@ Status TermiosSerialPorts::open(const std::string& device, std::unique_ptr<Seria
     if (fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode) || tcgetattr(fd, &t) != 0) {
         ::close(fd);
         return failure(Condition::Other, device, device + " is not a serial port");
+    }
+    // Before any setting changes, which would disturb a program that holds it.
+    if (Status claimed = claimPort(fd, device); !claimed.ok()) {
+        ::close(fd);
+        return claimed;
     }
     const bool pty = isPseudoTerminalDevice(st.st_rdev, sysfsRoot_);
     makeRadioLineSettings(t);
@@ -132,7 +178,7 @@ Status TermiosSerialPorts::open(const std::string& device, std::unique_ptr<Seria
         return status;
     }
     tcflush(fd, TCIOFLUSH);
-    port = std::make_unique<FdPort<SerialPort>>(fd, device, pty, clock_);
+    port = std::make_unique<ExclusivePort>(fd, device, pty, clock_, std::move(lock));
     return {};
 }
 

@@ -3,13 +3,19 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/pseudo_terminal.h"
 
@@ -24,7 +30,8 @@ class TermiosSerialTest : public ::testing::Test {
         dir = fs::temp_directory_path() /
               ("zorvin_serial_" + std::to_string(getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
+        lockDir = dir / "lock";
+        fs::create_directories(lockDir);
         const Status status = openPseudoTerminal(clock, pty);
         ASSERT_NE(pty, nullptr) << status.reason;
     }
@@ -35,8 +42,14 @@ class TermiosSerialTest : public ::testing::Test {
         std::ofstream(p) << text;
     }
 
+    // The lock file of the pseudo-terminal, named after its device file.
+    fs::path lockFile() const {
+        return lockDir / ("LCK.." + fs::path(pty->slavePath()).filename().string());
+    }
+
     MonotonicClock clock;
     fs::path dir;
+    fs::path lockDir;  // in dir
     std::unique_ptr<PseudoTerminal> pty;
 };
 
@@ -45,7 +58,7 @@ TEST_F(TermiosSerialTest, DetectsPortsWithoutOpeningThem) {
     writeFile(sysfs / "class/tty/ttyS0/type", "4\n");
     writeFile(sysfs / "class/tty/ttyS1/type", "0\n");
     writeFile(dir / "plain.txt", "not a device");
-    TermiosSerialPorts ports(clock, sysfs.string());
+    TermiosSerialPorts ports(clock, lockDir, sysfs.string());
     const struct {
         std::string device;
         bool present;
@@ -64,7 +77,7 @@ TEST_F(TermiosSerialTest, DetectsPortsWithoutOpeningThem) {
 }
 
 TEST_F(TermiosSerialTest, OpensAPseudoTerminalWithTheRadioLineSettings) {
-    TermiosSerialPorts ports(clock);
+    TermiosSerialPorts ports(clock, lockDir);
     std::unique_ptr<SerialPort> port;
     Status status = ports.open(pty->slavePath(), port);
     ASSERT_NE(port, nullptr) << status.reason;
@@ -73,6 +86,7 @@ TEST_F(TermiosSerialTest, OpensAPseudoTerminalWithTheRadioLineSettings) {
     ASSERT_NE(port, nullptr) << status.reason;
     EXPECT_TRUE(port->isPseudoTerminal());
     EXPECT_TRUE(pty->slaveOpen());
+    port.reset();  // the settings stay with the pseudo-terminal, its exclusive mode does not
 
     const int fd = ::open(pty->slavePath().c_str(), O_RDWR | O_NOCTTY);
     ASSERT_GE(fd, 0);
@@ -91,7 +105,7 @@ TEST_F(TermiosSerialTest, OpensAPseudoTerminalWithTheRadioLineSettings) {
 }
 
 TEST_F(TermiosSerialTest, CarriesBytesUnchangedBothWaysAndTimesOut) {
-    TermiosSerialPorts ports(clock);
+    TermiosSerialPorts ports(clock, lockDir);
     std::unique_ptr<SerialPort> port;
     const Status status = ports.open(pty->slavePath(), port);
     ASSERT_NE(port, nullptr) << status.reason;
@@ -113,7 +127,7 @@ TEST_F(TermiosSerialTest, CarriesBytesUnchangedBothWaysAndTimesOut) {
 }
 
 TEST_F(TermiosSerialTest, AClosedOtherEndIsAFailureNotATimeOut) {
-    TermiosSerialPorts ports(clock);
+    TermiosSerialPorts ports(clock, lockDir);
     const std::string slave = pty->slavePath();
     std::unique_ptr<SerialPort> port;
     const Status status = ports.open(slave, port);
@@ -128,7 +142,7 @@ TEST_F(TermiosSerialTest, AClosedOtherEndIsAFailureNotATimeOut) {
 }
 
 TEST_F(TermiosSerialTest, RefusesWhatIsNotASerialPort) {
-    TermiosSerialPorts ports(clock);
+    TermiosSerialPorts ports(clock, lockDir);
     writeFile(dir / "plain.txt", "x");
     const struct {
         std::string device;
@@ -146,6 +160,101 @@ TEST_F(TermiosSerialTest, RefusesWhatIsNotASerialPort) {
     }
 }
 
+// A lock file holding pid in the usual form.
+std::string lockText(pid_t pid) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%10d\n", static_cast<int>(pid));
+    return text;
+}
+
+TEST_F(TermiosSerialTest, AnOpenPortIsThisProgramsAloneUntilItIsClosed) {
+    TermiosSerialPorts ports(clock, lockDir);
+    std::unique_ptr<SerialPort> port;
+    const Status status = ports.open(pty->slavePath(), port);
+    ASSERT_NE(port, nullptr) << status.reason;
+    std::ifstream held(lockFile());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(held), {}), lockText(getpid()));
+
+    const std::string byUs = "process " + std::to_string(getpid());
+    fs::create_directory_symlink(pty->slavePath(), dir / "link");
+    const struct {
+        const char* how;
+        std::string lockDirectory;
+        std::string device;
+        std::string inUseBy;
+    } cases[] = {
+        {"its lock file", lockDir, pty->slavePath(), byUs},
+        {"its lock file, by a link", lockDir, (dir / "link").string(), byUs},
+        // Without lock files, the advisory lock on the device.
+        {"its advisory lock", (dir / "no-lock-directory").string(), pty->slavePath(),
+         "another program"},
+    };
+    for (const auto& c : cases) {
+        TermiosSerialPorts other(clock, c.lockDirectory);
+        std::unique_ptr<SerialPort> second;
+        const Status refused = other.open(c.device, second);
+        EXPECT_EQ(second, nullptr) << c.how;
+        EXPECT_EQ(refused.reason, c.device + " is in use by " + c.inUseBy) << c.how;
+    }
+    // Exclusive mode: other opens fail, but for a user privileged to override it.
+    const int fd = ::open(pty->slavePath().c_str(), O_RDWR | O_NOCTTY);
+    int exclusive = 0;
+    if (fd >= 0) {
+        EXPECT_EQ(ioctl(fd, TIOCGEXCL, &exclusive), 0);
+        ::close(fd);
+    }
+    EXPECT_TRUE(fd < 0 ? errno == EBUSY : exclusive == 1) << std::strerror(errno);
+
+    port.reset();
+    EXPECT_FALSE(fs::exists(lockFile()));
+    EXPECT_TRUE(TermiosSerialPorts(clock, lockDir).open(pty->slavePath(), port).ok());
+}
+
+TEST_F(TermiosSerialTest, ALiveLockFileMakesThePortBusyAStaleOneIsRemoved) {
+    // A process that lives until the test ends it, and one that is gone.
+    const pid_t alive = fork();
+    ASSERT_GE(alive, 0);
+    if (alive == 0) {
+        pause();
+        _exit(0);
+    }
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+
+    const struct {
+        const char* lock;
+        std::string text;
+        bool busy;
+    } cases[] = {
+        {"of a live process", lockText(alive), true},
+        {"of a process that is gone", lockText(gone), false},
+        {"naming no process", "garbage\n", false},
+        {"empty", "", false},
+    };
+    for (const auto& c : cases) {
+        writeFile(lockFile(), c.text);
+        TermiosSerialPorts ports(clock, lockDir);
+        std::unique_ptr<SerialPort> port;
+        const Status status = ports.open(pty->slavePath(), port);
+        std::ifstream in(lockFile());
+        const std::string lockNow(std::istreambuf_iterator<char>(in), {});
+        if (c.busy) {
+            EXPECT_EQ(port, nullptr) << c.lock;
+            EXPECT_EQ(status.reason,
+                      pty->slavePath() + " is in use by process " + std::to_string(alive))
+                << c.lock;
+            EXPECT_EQ(lockNow, c.text) << c.lock;
+        } else {
+            EXPECT_NE(port, nullptr) << c.lock << ": " << status.reason;
+            EXPECT_EQ(lockNow, lockText(getpid())) << c.lock;
+        }
+    }
+    kill(alive, SIGKILL);
+    waitpid(alive, nullptr, 0);
+}
+
 TEST_F(TermiosSerialTest, APermissionFailureNamesTheDevicesGroup) {
     const fs::path dev = dir / "ttyUSB9";
     writeFile(dev, "");
@@ -154,9 +263,18 @@ TEST_F(TermiosSerialTest, APermissionFailureNamesTheDevicesGroup) {
     if (chown(dev.c_str(), static_cast<uid_t>(-1), g->gr_gid) != 0) {
         GTEST_SKIP() << "cannot give a file to the dialout group here";
     }
+    fs::permissions(dev, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                             fs::perms::group_write);
     const std::string message = serialOpenFailure(dev.string(), EACCES).reason;
     EXPECT_NE(message.find("No permission to use " + dev.string()), std::string::npos) << message;
     EXPECT_NE(message.find("group dialout"), std::string::npos) << message;
+    EXPECT_NE(message.find("usermod -aG dialout"), std::string::npos) << message;
+
+    // Where the group may not write, joining it would not help.
+    fs::permissions(dev, fs::perms::group_write, fs::perm_options::remove);
+    const std::string readOnly = serialOpenFailure(dev.string(), EACCES).reason;
+    EXPECT_NE(readOnly.find("group dialout, mode 0640"), std::string::npos) << readOnly;
+    EXPECT_EQ(readOnly.find("usermod"), std::string::npos) << readOnly;
 }
 
 }  // namespace

@@ -28,6 +28,56 @@ TEST(WireFormTest, BlocksCarryTheirAddressAndTaggedNibbles) {
     }
 }
 
+TEST(WireFormTest, EachPlaceHasItsAddressByteOrItsNibbleTag) {
+    const struct {
+        int position;
+        WireByteRule rule;
+    } cases[] = {
+        {0, {1, true, 0x10}},     {1, {1, true, 0x20}},    {2, {1, true, 0x30}},
+        {3, {1, false, 0x40}},    {4, {1, false, 0x50}},   {34, {1, false, 0x50}},
+        {35, {2, true, 0x10}},    {36, {2, true, 0x21}},   {37, {2, true, 0x30}},
+        {38, {2, false, 0x40}},   {526, {16, true, 0x2F}}, {558, {16, false, 0x40}},
+        {559, {16, false, 0x50}},
+    };
+    for (const auto& c : cases) {
+        const WireByteRule rule = wireByteRule(c.position);
+        EXPECT_EQ(rule.block, c.rule.block) << c.position;
+        EXPECT_EQ(rule.address, c.rule.address) << c.position;
+        EXPECT_EQ(rule.expected, c.rule.expected) << c.position;
+    }
+    // A nibble byte fits with any data under its tag; an address byte only as it is.
+    EXPECT_TRUE(wireByteFits(3, 0x4F));
+    EXPECT_FALSE(wireByteFits(3, 0x5F));
+    EXPECT_FALSE(wireByteFits(36, 0x20));
+}
+
+TEST(WireFormTest, TheFirstMisfitByteIsFound) {
+    const WireStream wire = encodeImageForWire(countingImage());
+    EXPECT_EQ(firstMisfitWireByte(wire), std::nullopt);
+    const struct {
+        int position;
+        uint8_t byte;
+    } cases[] = {
+        {0, 0x11},    // the first address byte
+        {3, 0x5F},    // a high nibble tagged as a low one
+        {36, 0x22},   // block 2 with the address of block 3
+        {300, 0x00},  // an untagged byte in the middle
+        {559, 0x4A},  // the last low nibble
+    };
+    for (const auto& c : cases) {
+        WireStream broken = wire;
+        broken[c.position] = c.byte;
+        if (c.position < 559) broken[559] = 0x00;  // a later misfit does not count
+        EXPECT_EQ(firstMisfitWireByte(broken), c.position) << c.position;
+    }
+    // Only the bytes that are there are looked at, and none beyond 560.
+    const std::vector<uint8_t> cut(wire.begin(), wire.begin() + 40);
+    EXPECT_EQ(firstMisfitWireByte(cut), std::nullopt);
+    std::vector<uint8_t> longer(wire.begin(), wire.end());
+    longer.push_back(0xFF);
+    EXPECT_EQ(firstMisfitWireByte(longer), std::nullopt);
+}
+
 TEST(WireFormTest, DecodeJoinsNibblesAndIgnoresTags) {
     const RadioImage image = countingImage();
     WireStream wire = encodeImageForWire(image);

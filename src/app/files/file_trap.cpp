@@ -1,11 +1,35 @@
 #include "app/files/file_trap.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "ui/notice.h"
 
 namespace app {
+namespace {
 
-std::optional<Notice> errorTrapNotice(platform::Condition condition) {
-    switch (condition) {
+// "Printer fault" and the reason under it, begun with a capital as a line of
+// its own, centred on column 40: at least the 37 columns of the fault alone,
+// as wide as the reason needs with blank columns at either side (the
+// centring rounds to a whole column), and at most the 77 that keep the frame
+// on the screen; a longer reason is cut.
+Notice printerFaultNotice(const std::string& reason) {
+    constexpr int minWidth = 37;
+    constexpr int maxWidth = 77;
+    constexpr int margins = 4;
+    constexpr int centre = 40;
+    std::string line = reason.substr(0, maxWidth - margins);
+    if (!line.empty())
+        line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
+    const int width = std::clamp(static_cast<int>(line.size()) + margins, minWidth, maxWidth);
+    const int col1 = centre - (width - 1) / 2;
+    return Notice{"Printer fault|" + line + "|", 6, col1, 10, col1 + width - 1};
+}
+
+}  // namespace
+
+std::optional<Notice> errorTrapNotice(const platform::Status& status) {
+    switch (status.condition) {
         case platform::Condition::DiskFull:
             return Notice{"Disk is full|", 6, 35, 9, 59};
         case platform::Condition::AccessDenied:
@@ -15,14 +39,14 @@ std::optional<Notice> errorTrapNotice(platform::Condition condition) {
         case platform::Condition::OutOfPaper:
         case platform::Condition::IoError:
         case platform::Condition::TimedOut:
-            return Notice{"Printer fault|", 6, 22, 9, 58};
+            return printerFaultNotice(status.reason);
         default:
             return std::nullopt;
     }
 }
 
 bool showDiskCondition(ui::Toolkit& tk, platform::Condition condition) {
-    const std::optional<Notice> notice = errorTrapNotice(condition);
+    const std::optional<Notice> notice = errorTrapNotice(platform::failure(condition, "", ""));
     if (notice) showNotice(tk, *notice, "Cancel");
     return notice.has_value();
 }

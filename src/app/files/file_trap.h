@@ -20,8 +20,10 @@ using Notice = radio::Message;
 
 // The message for a full disk, a write-protected disk or a refused access, a
 // drive that is not ready, and a printer fault (out of paper, an input/output
-// error, a time-out); none for every other condition.
-std::optional<Notice> errorTrapNotice(platform::Condition condition);
+// error, a time-out); none for every other condition. A printer fault gives
+// the status's reason on the line under "Printer fault", in a box widened to
+// fit it as far as the screen allows.
+std::optional<Notice> errorTrapNotice(const platform::Status& status);
 
 // Shows the message of `condition` if it has one; tells whether it did.
 bool showDiskCondition(ui::Toolkit& tk, platform::Condition condition);

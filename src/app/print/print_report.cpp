@@ -21,7 +21,7 @@ namespace {
 // printing: ioError is set and the user is told. A failure it cannot explain
 // is ignored and printing goes on.
 void printerTrap(App& app, const platform::Status& status) {
-    const std::optional<Notice> notice = errorTrapNotice(status.condition);
+    const std::optional<Notice> notice = errorTrapNotice(status);
     if (!notice) return;
     app.session.ioError = true;
     closeProgressNotice(app.tk, app.progressNotice);

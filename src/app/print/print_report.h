@@ -8,7 +8,8 @@ namespace app {
 struct App;
 
 // Prints the report on the printer of the settings. Esc stops it between
-// blocks; a printer fault ends it with "Printer fault". Sets
+// blocks; a printer fault ends it with "Printer fault" and the printer's
+// reason. Sets
 // session.fileName to the name printed (a single blank for none) and
 // session.ioError when a printer fault ended the command.
 void printReport(App& app);

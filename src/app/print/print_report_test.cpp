@@ -273,13 +273,14 @@ TEST_P(PrintFaultTest, FaultShowsPrinterFaultAndEndsTheCommand) {
 
     EXPECT_TRUE(app.session.ioError);
     EXPECT_EQ(screen().text(6, 22, 58).find("Printer fault"), 12u);
-    EXPECT_NE(screen().text(9, 22, 58).find("< Cancel >"), std::string::npos);
+    EXPECT_EQ(screen().text(7, 22, 58).find("Injected failure"), 10u);  // the printer's reason
+    EXPECT_NE(screen().text(10, 22, 58).find("< Cancel >"), std::string::npos);
     // The progress notice (handle 1) was closed before the message took its
-    // handle; the printing notice's last rows, below the message, are gone.
+    // handle; the printing notice's last row, below the message's frame, is gone.
     EXPECT_EQ(tk.current_window(), 1);
     EXPECT_EQ(tk.free_window_handle(), 2);
     EXPECT_EQ(screen().text(12, 28, 52), std::string(25, ' '));
-    EXPECT_EQ(screen().text(11, 28, 52), std::string(25, ' '));
+    EXPECT_EQ(screen().text(11, 28, 52), std::string(25, '\xC4'));  // the message's frame
     EXPECT_EQ(fake.lines, expectedLines());
 }
 
@@ -375,6 +376,11 @@ TEST_F(PrintToFileTest, UnwritableFileIsAPrinterFault) {
     printReport(app);
     EXPECT_TRUE(app.session.ioError);
     EXPECT_TRUE(scriptDone());
+    // The system's reason under the fault, both centred in the box of rows 6
+    // to 10, columns 22 to 58, above its button.
+    EXPECT_EQ(screen().placeOf("Printer fault"), std::pair(6, 34));
+    EXPECT_EQ(screen().placeOf("No such file or directory"), std::pair(7, 28));
+    EXPECT_EQ(screen().placeOf("< Cancel >"), std::pair(10, 35));
 }
 
 }  // namespace
