@@ -56,8 +56,8 @@ class Console {
     // Removes the event at the head of the queue.
     virtual void pop() = 0;
     // Blocks until input may have arrived (or a signal, a resize, or the end
-    // of a pending lone Esc's time-out). Called by loops whose poll found
-    // nothing, so that an idle program sleeps.
+    // of a pending lone Esc's time-out or of a paste's quiet time). Called by
+    // loops whose poll found nothing, so that an idle program sleeps.
     virtual void waitForInput() = 0;
 
     // Brings the user's view up to date with the image (only what changed).
