@@ -134,6 +134,15 @@ const InputEvent* TerminalConsole::peek() {
     return queue_.front();
 }
 
+const InputEvent* TerminalConsole::peekWaitingOutEsc() {
+    if (queue_.empty()) pump();
+    while (queue_.empty() && decoder_.waiting()) {
+        sleepUntilInput(millisecondsLeft());
+        pump();
+    }
+    return queue_.front();
+}
+
 void TerminalConsole::pop() {
     queue_.pop();
 }

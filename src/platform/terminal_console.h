@@ -47,6 +47,7 @@ class TerminalConsole final : public Console {
     TerminalConsole& operator=(const TerminalConsole&) = delete;
 
     const InputEvent* peek() override;
+    const InputEvent* peekWaitingOutEsc() override;
     void pop() override;
     void waitForInput() override;
     void present(const ScreenImage& image) override;

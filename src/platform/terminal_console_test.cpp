@@ -75,6 +75,9 @@ struct ChildOptions {
     // Reads no input before go(), so that what was typed before is read
     // as one burst.
     bool gated = false;
+    // After each Enter, one look for Esc as the checks while saving,
+    // printing or programming make, reported as "Esc check ...".
+    bool escCheckAfterEnter = false;
 };
 
 class TerminalConsoleTest : public ::testing::Test {
@@ -174,6 +177,9 @@ class TerminalConsoleTest : public ::testing::Test {
         close(master_);
         close(gate_[1]);
         TerminalSettings settings;
+        // Long enough that an Esc typed with the Enter is still held when
+        // the check after the Enter comes.
+        if (options.escCheckAfterEnter) settings.escDelay = std::chrono::milliseconds(200);
         std::string error;
         auto console = TerminalConsole::attach(slave_, settings, error);
         if (!console) _exit(3);
@@ -192,8 +198,13 @@ class TerminalConsoleTest : public ::testing::Test {
                 continue;
             }
             if (event->kind == InputKind::Key && event->key == "q") break;
+            const bool enter = event->kind == InputKind::Key && event->key == "\r";
             report(describe(*event));
             console->pop();
+            if (enter && options.escCheckAfterEnter) {
+                const InputEvent* seen = console->peekWaitingOutEsc();
+                report("Esc check " + (seen ? describe(*seen) : "nothing"));
+            }
         }
         console.reset();
         _exit(0);
@@ -466,6 +477,33 @@ TEST_F(TerminalConsoleTest, BurstsKeepFifteenKeysAndATooSmallTerminalTakesNothin
         waitForReports("Key 120\n");
         quit();
         EXPECT_EQ(bellsSince(from), c.bells);
+        renewReports();
+    }
+}
+
+// The look for Esc that saving, printing and programming make counts an Esc
+// still held for its time-out.
+TEST_F(TerminalConsoleTest, TheEscCheckWaitsOutALoneEsc) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string reports;
+    } cases[] = {
+        {"Enter and Esc together", "\r\x1b", "Key 13\nEsc check Key 27\nKey 27\n"},
+        {"Enter and Up together", "\r\x1b[A", "Key 13\nEsc check Key 0 72\nKey 0 72\n"},
+        {"Enter and Alt+f together",
+         "\r\x1b"
+         "f",
+         "Key 13\nEsc check AltDown\nAltDown\nKey 0 33\nAltUp\n"},
+        {"Enter alone", "\r", "Key 13\nEsc check nothing\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startConsole({.gated = true, .escCheckAfterEnter = true});
+        type(c.bytes);
+        go(c.bytes.size());
+        waitForReports(c.reports);
+        quit();
         renewReports();
     }
 }
