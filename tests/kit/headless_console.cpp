@@ -86,6 +86,7 @@ const platform::InputEvent* HeadlessConsole::peek() {
 }
 
 const platform::InputEvent* HeadlessConsole::peekWaitingOutEsc() {
+    if (const platform::InputEvent* head = peek()) return head;
     releaseLoneEsc();
     return peek();
 }
