@@ -41,8 +41,8 @@ class TerminalDecoder {
 
     // No more bytes came in time: a held Esc is the Esc key (an Esc prefix
     // with a letter after it is Alt and that letter); the rest of an unfinished
-    // sequence is dropped. Inside a paste, the paste ends (with a part of its
-    // end marker held, if any) and the bytes after are keys again.
+    // sequence is dropped. Inside a paste, the paste ends (an unfinished end
+    // marker held is dropped) and the bytes after are keys again.
     void expire(std::vector<InputEvent>& events);
 
     // The Alt key's state as read from the console itself, where that is

@@ -334,7 +334,7 @@ TEST(TerminalDecoderTest, PasteEndsAtItsLimitItsEndMarkerOrTheQuietTime) {
          keysOf(digits(15)), 0},
         {"a paste start alone lasts until the quiet time", "\x1b[200~a\x18\x1b[24~", "\x1b[24~\x18",
          keysOf("a[24~") + Events{altDown, altUp, k("\x18")}, 0},
-        {"a part of the end marker at the quiet time is dropped", "\x1b[200~ab\x1b[20", "x",
+        {"an unfinished end marker at the quiet time is dropped", "\x1b[200~ab\x1b[20", "x",
          keysOf("abx"), 0},
         {"a cut paste without its end ends at the quiet time", "\x1b[200~" + digits(40), "\r",
          keysOf(digits(15)) + Events{k("\r")}, 1},
