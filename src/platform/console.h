@@ -53,11 +53,16 @@ class Console {
     // The event at the head of the input queue, or nullptr when none is
     // waiting. Never blocks. The pointer stays valid until pop().
     virtual const InputEvent* peek() = 0;
+    // As peek(), but when nothing else is waiting and a lone Esc is held for
+    // its time-out (it may still be the start of a key's sequence), first
+    // waits out the rest of that time, so that an Esc typed a moment ago
+    // counts. Blocks for no longer than the Esc time-out.
+    virtual const InputEvent* peekWaitingOutEsc() = 0;
     // Removes the event at the head of the queue.
     virtual void pop() = 0;
     // Blocks until input may have arrived (or a signal, a resize, or the end
-    // of a pending lone Esc's time-out). Called by loops whose poll found
-    // nothing, so that an idle program sleeps.
+    // of a pending lone Esc's time-out or of a paste's quiet time). Called by
+    // loops whose poll found nothing, so that an idle program sleeps.
     virtual void waitForInput() = 0;
 
     // Brings the user's view up to date with the image (only what changed).

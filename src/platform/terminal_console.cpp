@@ -34,6 +34,10 @@ constexpr std::string_view kittyPop = "\x1b[<u";
 
 constexpr std::string_view enlargeRequest = "Please enlarge the terminal to 80 x 25.";
 
+// A paste whose end marker does not come ends when no byte came for this
+// long; a terminal sends the whole of a paste at once.
+constexpr std::chrono::milliseconds pasteQuietTime{500};
+
 // The Linux console reports no key event for Alt alone; while waiting, its
 // modifier state is read this often.
 constexpr int consoleAltInterval = 50;  // milliseconds
@@ -127,26 +131,36 @@ void TerminalConsole::enter() {
 
 const InputEvent* TerminalConsole::peek() {
     if (queue_.empty()) pump();
-    return queue_.empty() ? nullptr : &queue_.front();
+    return queue_.front();
+}
+
+const InputEvent* TerminalConsole::peekWaitingOutEsc() {
+    if (queue_.empty()) pump();
+    while (queue_.empty() && decoder_.waiting()) {
+        sleepUntilInput(millisecondsLeft());
+        pump();
+    }
+    return queue_.front();
 }
 
 void TerminalConsole::pop() {
-    if (!queue_.empty()) queue_.pop_front();
+    queue_.pop();
 }
 
 void TerminalConsole::waitForInput() {
     if (!queue_.empty()) return;
     pump();
     if (!queue_.empty()) return;
-    int timeout = -1;
-    if (decoder_.waiting()) {
-        auto left = settings_.escDelay - (std::chrono::steady_clock::now() - lastInput_);
-        timeout = static_cast<int>(
-            std::max<int64_t>(0, std::chrono::ceil<std::chrono::milliseconds>(left).count()));
-    }
+    int timeout = millisecondsLeft();
     if (linuxConsole_ && (timeout < 0 || timeout > consoleAltInterval)) {
         timeout = consoleAltInterval;
     }
+    sleepUntilInput(timeout);
+}
+
+// Blocks until the terminal is readable, a signal came or `timeout`
+// milliseconds passed (-1: no limit).
+void TerminalConsole::sleepUntilInput(int timeout) {
     pollfd watched[2] = {{terminal_, POLLIN, 0}, {wakeUps_, POLLIN, 0}};
     if (poll(watched, 2, timeout) > 0 && (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL))) {
         // A hung-up terminal also reads as readable, with nothing to read:
@@ -158,6 +172,24 @@ void TerminalConsole::waitForInput() {
         signal(SIGHUP, SIG_DFL);
         raise(SIGHUP);
     }
+}
+
+// How long the decoder waits for more bytes before what it holds is settled:
+// the Esc delay for a lone Esc or an unfinished sequence, the quiet time for a
+// paste; nothing when it holds nothing.
+std::optional<std::chrono::milliseconds> TerminalConsole::timeOut() const {
+    if (decoder_.pasting()) return pasteQuietTime;
+    if (decoder_.waiting()) return settings_.escDelay;
+    return std::nullopt;
+}
+
+// The milliseconds until the time-out is over (0 when it is), -1 without one.
+int TerminalConsole::millisecondsLeft() const {
+    const auto limit = timeOut();
+    if (!limit) return -1;
+    auto left = *limit - (std::chrono::steady_clock::now() - lastInput_);
+    return static_cast<int>(
+        std::max<int64_t>(0, std::chrono::ceil<std::chrono::milliseconds>(left).count()));
 }
 
 void TerminalConsole::present(const ScreenImage& image) {
@@ -179,18 +211,22 @@ bool TerminalConsole::mouseAvailable() {
 }
 
 void TerminalConsole::pump() {
+    dropped_ = false;
+    const int cutPastes = decoder_.cutPastes();
+    // What was typed while the request to enlarge was shown is taken (and
+    // dropped) before a resize counts.
+    if (tooSmall()) readTerminal();
     serviceWakeUps();
     if (linuxConsole_) decoder_.setConsoleAlt(consoleAltHeld(), decoded_);
     readTerminal();
-    if (decoder_.waiting() && std::chrono::steady_clock::now() - lastInput_ >= settings_.escDelay) {
-        decoder_.expire(decoded_);
-    }
+    if (millisecondsLeft() == 0) decoder_.expire(decoded_);
     if (decoder_.kittyKeyboard() && !kittyKeyboard_) {
         kittyKeyboard_ = true;
         setTerminalLeaveBytes(leaveBytes());
         writeAll(kittyPush);
     }
     takeEvents();
+    if (dropped_ || decoder_.cutPastes() != cutPastes) bell();  // one beep for the burst
 }
 
 void TerminalConsole::serviceWakeUps() {
@@ -226,18 +262,25 @@ void TerminalConsole::readTerminal() {
         if (count <= 0) return;
         decoder_.feed(std::string_view(buffer, static_cast<size_t>(count)), decoded_);
         lastInput_ = std::chrono::steady_clock::now();
+        takeEvents();  // read by read, so that a flood never piles up here
     }
 }
 
+// Queues the decoded events; while the terminal is too small to show the
+// screen, they are dropped instead.
 void TerminalConsole::takeEvents() {
-    for (auto& event : decoded_) {
+    for (const auto& event : decoded_) {
         if (event.kind == InputKind::Key && event.key == "\x1a") {
             suspend();  // Ctrl-Z
-        } else {
-            queue_.push_back(std::move(event));
+        } else if (tooSmall() || !queue_.push(event)) {
+            dropped_ = true;
         }
     }
     decoded_.clear();
+}
+
+bool TerminalConsole::tooSmall() const {
+    return rows_ < screenRows || columns_ < screenColumns;
 }
 
 void TerminalConsole::suspend() {
@@ -262,7 +305,7 @@ void TerminalConsole::readSize() {
 }
 
 void TerminalConsole::repaint() {
-    if (rows_ < screenRows || columns_ < screenColumns) {
+    if (tooSmall()) {
         if (!requestShown_) {
             std::string bytes = "\x1b[0m\x1b[2J\x1b[1;1H\x1b[?25l";
             bytes += enlargeRequest.substr(0, static_cast<size_t>(columns_));

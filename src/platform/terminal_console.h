@@ -9,18 +9,25 @@
 // and around a suspend (Ctrl-Z arrives as a byte and stops the program; it
 // comes back with the screen redrawn in full). Ctrl-C is an ordinary key. A
 // terminal smaller than 80x25 shows a request to enlarge it instead of the
-// screen; a larger one shows the screen at its top left.
+// screen, and the input that comes meanwhile is dropped with a beep, as the
+// user cannot see what it would do; a larger one shows the screen at its top
+// left.
+//
+// At most 15 keys wait for the program (see InputQueue); those beyond are
+// dropped with one beep for each burst of input read together. A paste
+// whose end marker does not come ends after a quiet time.
 
 #include <termios.h>
 
 #include <chrono>
-#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/input_queue.h"
 #include "platform/terminal_decoder.h"
 #include "platform/terminal_settings.h"
 
@@ -40,6 +47,7 @@ class TerminalConsole final : public Console {
     TerminalConsole& operator=(const TerminalConsole&) = delete;
 
     const InputEvent* peek() override;
+    const InputEvent* peekWaitingOutEsc() override;
     void pop() override;
     void waitForInput() override;
     void present(const ScreenImage& image) override;
@@ -53,9 +61,13 @@ class TerminalConsole final : public Console {
     std::string leaveBytes() const;
     void enter();
     void pump();
+    void sleepUntilInput(int timeout);
+    std::optional<std::chrono::milliseconds> timeOut() const;
+    int millisecondsLeft() const;
     void serviceWakeUps();
     void readTerminal();
     void takeEvents();
+    bool tooSmall() const;
     void suspend();
     void readSize();
     void repaint();
@@ -72,7 +84,8 @@ class TerminalConsole final : public Console {
 
     TerminalDecoder decoder_;
     std::vector<InputEvent> decoded_;
-    std::deque<InputEvent> queue_;
+    InputQueue queue_;
+    bool dropped_ = false;  // input was dropped since the pump began
     std::chrono::steady_clock::time_point lastInput_;
 
     ScreenImage wanted_;

@@ -12,6 +12,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -68,6 +70,16 @@ std::string describe(const InputEvent& event) {
     return out;
 }
 
+// How the child on the slave side reads.
+struct ChildOptions {
+    // Reads no input before go(), so that what was typed before is read
+    // as one burst.
+    bool gated = false;
+    // After each Enter, one look for Esc as the checks while saving,
+    // printing or programming make, reported as "Esc check ...".
+    bool escCheckAfterEnter = false;
+};
+
 class TerminalConsoleTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -92,6 +104,8 @@ class TerminalConsoleTest : public ::testing::Test {
         close(slave_);
         close(reports_[0]);
         close(reports_[1]);
+        close(gate_[0]);
+        close(gate_[1]);
     }
 
     void setSize(int rows, int columns) {
@@ -101,18 +115,59 @@ class TerminalConsoleTest : public ::testing::Test {
         ioctl(master_, TIOCSWINSZ, &size);
     }
 
-    // Runs a program in a child on the slave side: it shows "READY" and
-    // reports every event until the key q.
-    void startConsole() {
+    // Runs a program in a child on the slave side: it shows "READY" (or the
+    // request to enlarge a too small terminal) and reports every event until
+    // the key q.
+    void startConsole(ChildOptions options = {}) {
+        const size_t from = output_.size();
+        winsize size{};
+        ioctl(master_, TIOCGWINSZ, &size);
+        ASSERT_EQ(pipe(gate_), 0);
         child_ = fork();
         ASSERT_GE(child_, 0);
-        if (child_ == 0) runChild();
+        if (child_ == 0) runChild(options);
         close(reports_[1]);
         reports_[1] = -1;
-        waitForOutput("READY");
+        close(gate_[0]);
+        gate_[0] = -1;
+        waitForOutput(size.ws_row < screenRows ? "Please enlarge" : "READY", from);
     }
 
-    [[noreturn]] void runChild() {
+    // Lets a gated child read, once the `count` bytes typed are waiting for it.
+    void go(size_t count) {
+        auto deadline = Clock::now() + patience;
+        int waiting = 0;
+        while (ioctl(slave_, FIONREAD, &waiting) == 0 && static_cast<size_t>(waiting) < count) {
+            ASSERT_LT(Clock::now(), deadline) << "bytes waiting: " << waiting;
+            readOutput(10);
+        }
+        ASSERT_EQ(write(gate_[1], "g", 1), 1);
+    }
+
+    // Ends the child with q and waits until the terminal is left, so that
+    // everything it wrote before has been read.
+    void quit() {
+        size_t from = output_.size();
+        type("q");
+        ASSERT_TRUE(WIFEXITED(waitForChild(0)));
+        waitForOutput("\x1b[?1049l", from);
+    }
+
+    // A fresh pipe for the reports of the next child.
+    void renewReports() {
+        close(reports_[0]);
+        close(gate_[1]);
+        gate_[1] = -1;
+        reported_.clear();
+        ASSERT_EQ(pipe(reports_), 0);
+    }
+
+    size_t bellsSince(size_t from) const {
+        return static_cast<size_t>(
+            std::count(output_.begin() + static_cast<long>(from), output_.end(), '\a'));
+    }
+
+    [[noreturn]] void runChild(const ChildOptions& options) {
         setpgid(0, 0);  // a process group of its own that can be stopped
         for (int number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT, SIGTSTP}) {
             ::signal(number, SIG_DFL);
@@ -120,7 +175,11 @@ class TerminalConsoleTest : public ::testing::Test {
         rlimit noCore{0, 0};
         setrlimit(RLIMIT_CORE, &noCore);
         close(master_);
+        close(gate_[1]);
         TerminalSettings settings;
+        // Long enough that an Esc typed with the Enter is still held when
+        // the check after the Enter comes.
+        if (options.escCheckAfterEnter) settings.escDelay = std::chrono::milliseconds(200);
         std::string error;
         auto console = TerminalConsole::attach(slave_, settings, error);
         if (!console) _exit(3);
@@ -128,6 +187,10 @@ class TerminalConsoleTest : public ::testing::Test {
         const char* text = "READY";
         for (int i = 0; text[i]; ++i) image.at(2, 5 + i) = {static_cast<uint8_t>(text[i]), 0x1e};
         console->present(image);
+        char go;
+        while (options.gated && read(gate_[0], &go, 1) != 1) {
+            if (errno != EINTR) _exit(5);
+        }
         for (;;) {
             const InputEvent* event = console->peek();
             if (!event) {
@@ -135,12 +198,21 @@ class TerminalConsoleTest : public ::testing::Test {
                 continue;
             }
             if (event->kind == InputKind::Key && event->key == "q") break;
-            std::string line = describe(*event) + "\n";
-            if (write(reports_[1], line.data(), line.size()) < 0) _exit(4);
+            const bool enter = event->kind == InputKind::Key && event->key == "\r";
+            report(describe(*event));
             console->pop();
+            if (enter && options.escCheckAfterEnter) {
+                const InputEvent* seen = console->peekWaitingOutEsc();
+                report("Esc check " + (seen ? describe(*seen) : "nothing"));
+            }
         }
         console.reset();
         _exit(0);
+    }
+
+    void report(const std::string& text) {
+        std::string line = text + "\n";
+        if (write(reports_[1], line.data(), line.size()) < 0) _exit(4);
     }
 
     // Reads what the console wrote until `pattern` shows after `from`.
@@ -239,6 +311,7 @@ class TerminalConsoleTest : public ::testing::Test {
     int master_ = -1;
     int slave_ = -1;
     int reports_[2] = {-1, -1};
+    int gate_[2] = {-1, -1};
     pid_t child_ = -1;
     termios original_{};
     std::string output_;
@@ -266,8 +339,7 @@ TEST_F(TerminalConsoleTest, EndingSignalsLeaveTheTerminalAsFound) {
         ASSERT_TRUE(WIFSIGNALED(status));
         EXPECT_EQ(WTERMSIG(status), signal);
         expectTerminalAsFound();
-        close(reports_[0]);
-        ASSERT_EQ(pipe(reports_), 0);
+        renewReports();
     }
 }
 
@@ -348,6 +420,116 @@ TEST_F(TerminalConsoleTest, SmallTerminalAsksToBeEnlargedAndIsRedrawnAfter) {
     type("q");
     ASSERT_TRUE(WIFEXITED(waitForChild(0)));
     expectTerminalAsFound();
+}
+
+std::string sgrMouse(int button, int column, int row, char final) {
+    return "\x1b[<" + std::to_string(button) + ";" + std::to_string(column) + ";" +
+           std::to_string(row) + final;
+}
+
+std::string digitKeys(int count) {
+    std::string reports;
+    for (int i = 0; i < count; ++i) reports += "Key " + std::to_string('0' + i % 10) + "\n";
+    return reports;
+}
+
+// A burst typed while the program does not read: at most 15 keys wait, the
+// rest is dropped with one beep; nothing reaches the program while the
+// terminal is too small, and everything works once it is large enough.
+TEST_F(TerminalConsoleTest, BurstsKeepFifteenKeysAndATooSmallTerminalTakesNothing) {
+    std::string digits, drag = sgrMouse(0, 1, 5, 'M');
+    for (int i = 0; i < 2000; ++i) digits += static_cast<char>('0' + i % 10);
+    for (int column = 2; column <= 200; ++column) drag += sgrMouse(32, column % 80 + 1, 5, 'M');
+    struct Case {
+        const char* name;
+        int rows;
+        std::string bytes;
+        std::string reports;
+        size_t bells;
+        bool growsFirst = false;  // the terminal is 80x25 before the burst is read
+    } cases[] = {
+        {"100 keys", 25, digits.substr(0, 100), digitKeys(15), 1},
+        {"a long paste", 25, "\x1b[200~" + digits + "\x1b[201~", digitKeys(15), 1},
+        {"many mouse moves", 25, drag + sgrMouse(0, 41, 5, 'm'),
+         "Mouse 5,1 left\nMouse 5,41 left\nMouse 5,41\n", 0},
+        {"Enter, Ctrl-X, Enter and a click in a too small terminal", 24,
+         "\r\x18\r" + sgrMouse(0, 10, 5, 'M') + sgrMouse(0, 10, 5, 'm'), "", 1},
+        {"keys typed while too small and read once it grew", 24, "\r\x18\r", "", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setSize(c.rows, 80);
+        const size_t from = output_.size();
+        startConsole({.gated = true});
+        type(c.bytes);
+        const size_t beforeGrow = output_.size();
+        auto grow = [&] {
+            setSize(25, 80);
+            kill(child_, SIGWINCH);
+        };
+        if (c.growsFirst) grow();
+        go(c.bytes.size());
+        if (c.bells > 0) waitForOutput("\a", from);  // the burst is taken
+        waitForReports(c.reports);
+        if (!c.growsFirst) grow();
+        if (c.rows < 25) waitForOutput("READY", beforeGrow);
+        type("x");
+        waitForReports("Key 120\n");
+        quit();
+        EXPECT_EQ(bellsSince(from), c.bells);
+        renewReports();
+    }
+}
+
+// The look for Esc that saving, printing and programming make counts an Esc
+// still held for its time-out.
+TEST_F(TerminalConsoleTest, TheEscCheckWaitsOutALoneEsc) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string reports;
+    } cases[] = {
+        {"Enter and Esc together", "\r\x1b", "Key 13\nEsc check Key 27\nKey 27\n"},
+        {"Enter and Up together", "\r\x1b[A", "Key 13\nEsc check Key 0 72\nKey 0 72\n"},
+        {"Enter and Alt+f together",
+         "\r\x1b"
+         "f",
+         "Key 13\nEsc check AltDown\nAltDown\nKey 0 33\nAltUp\n"},
+        {"Enter alone", "\r", "Key 13\nEsc check nothing\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startConsole({.gated = true, .escCheckAfterEnter = true});
+        type(c.bytes);
+        go(c.bytes.size());
+        waitForReports(c.reports);
+        quit();
+        renewReports();
+    }
+}
+
+// A paste start without its end takes what follows as pasted text (where
+// control keys are nothing) only until a quiet time.
+TEST_F(TerminalConsoleTest, APasteStartAloneEndsAfterAQuietTime) {
+    startConsole();
+    type("\x1b[200~");
+    auto deadline = Clock::now() + patience;
+    while (reported_.find("Key 3\n") == std::string::npos) {
+        ASSERT_LT(Clock::now(), deadline) << "Ctrl-C never came through";
+        type("\x03");  // dropped while it counts as pasted
+        auto look = Clock::now() + std::chrono::seconds(1);
+        while (Clock::now() < look && reported_.empty()) {
+            pollfd readable{reports_[0], POLLIN, 0};
+            if (poll(&readable, 1, 20) <= 0) continue;
+            char buffer[256];
+            ssize_t count = read(reports_[0], buffer, sizeof buffer);
+            if (count > 0) reported_.append(buffer, static_cast<size_t>(count));
+        }
+    }
+    waitForReports("Key 3\n");
+    type("\x1b[24~\x18");
+    waitForReports("AltDown\nAltUp\nKey 24\n");
+    quit();
 }
 
 }  // namespace

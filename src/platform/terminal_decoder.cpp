@@ -133,8 +133,9 @@ void TerminalDecoder::feed(std::string_view bytes, Events& events) {
 }
 
 void TerminalDecoder::expire(Events& events) {
-    if (!waiting()) return;
-    if (held_ == "\x1b") {
+    if (pasting_) {
+        pasting_ = false;  // its end marker never came
+    } else if (held_ == "\x1b") {
         events.push_back(key(esc));
     } else if (held_ == "\x1bO") {
         altKey(altScanCode('O'), events);
@@ -249,6 +250,7 @@ void TerminalDecoder::tildeKey(const Fields& fields, Events& events) {
     int number = field(fields, 0, 0, 0);
     if (number == 200) {
         pasting_ = true;
+        pastedKeys_ = 0;
         return;
     }
     if (number == 27) {  // xterm's other keys: CSI 27 ; modifiers ; code ~
@@ -337,12 +339,30 @@ size_t TerminalDecoder::decodePasted(std::string_view s, Events& events) {
         if (pasteEnd.starts_with(s)) return 0;  // perhaps the end marker, not complete yet
         return 1;
     }
-    if (byte < 0x80) {
+    const size_t before = events.size();
+    size_t used = 1;
+    if (byte >= 0x80) {
+        used = decodeUtf8(s, events);
+    } else if (byte >= 0x20 && byte < 0x7f) {
         // Pasted text is typed text: control characters are not keys.
-        if (byte >= 0x20 && byte < 0x7f) events.push_back(key(static_cast<char>(byte)));
-        return 1;
+        events.push_back(key(static_cast<char>(byte)));
     }
-    return decodeUtf8(s, events);
+    if (events.size() > before) limitPaste(events);
+    return used;
+}
+
+// Keeps the key just pasted while the paste is within the keys that can wait
+// for the program; the first one beyond cuts the paste.
+void TerminalDecoder::limitPaste(Events& events) {
+    if (pastedKeys_ < InputQueue::places) {
+        ++pastedKeys_;
+        return;
+    }
+    events.pop_back();
+    if (pastedKeys_ == InputQueue::places) {
+        ++pastedKeys_;
+        ++cutPastes_;
+    }
 }
 
 size_t TerminalDecoder::decodeUtf8(std::string_view s, Events& events) {

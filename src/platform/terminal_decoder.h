@@ -9,15 +9,20 @@
 // is typed text only. Alt+letter and Alt+digit sent with an Esc prefix become
 // Alt down, the Alt scan code, Alt up. F12 is a press and release of Alt.
 //
+// A paste gives at most as many keys as can wait in the input queue; the rest
+// of it, up to its end marker, is dropped.
+//
 // A lone Esc cannot be told from the start of a sequence by its bytes: the
 // decoder holds it, and the caller calls expire() when no more bytes followed
-// within the time-out.
+// within the time-out. A paste whose end marker does not come is ended the
+// same way, by a call of expire() after a quiet time.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/input_queue.h"
 
 namespace platform {
 
@@ -29,10 +34,15 @@ class TerminalDecoder {
 
     // Whether bytes are held that may be a lone Esc or an unfinished sequence.
     bool waiting() const { return !held_.empty() && !pasting_; }
+    // Whether the bytes are pasted text, up to the paste's end marker.
+    bool pasting() const { return pasting_; }
+    // How many pastes went beyond the keys a paste may give and were cut.
+    int cutPastes() const { return cutPastes_; }
 
     // No more bytes came in time: a held Esc is the Esc key (an Esc prefix
     // with a letter after it is Alt and that letter); the rest of an unfinished
-    // sequence is dropped.
+    // sequence is dropped. Inside a paste, the paste ends (an unfinished end
+    // marker held is dropped) and the bytes after are keys again.
     void expire(std::vector<InputEvent>& events);
 
     // The Alt key's state as read from the console itself, where that is
@@ -48,6 +58,7 @@ class TerminalDecoder {
     size_t decodeSs3(std::string_view s, std::vector<InputEvent>& events);
     size_t decodeCsi(std::string_view s, std::vector<InputEvent>& events);
     size_t decodePasted(std::string_view s, std::vector<InputEvent>& events);
+    void limitPaste(std::vector<InputEvent>& events);
     size_t decodeUtf8(std::string_view s, std::vector<InputEvent>& events);
     void controlSequence(std::string_view parameters, char final, std::vector<InputEvent>& events);
     void keyCode(const std::vector<std::vector<int>>& fields, std::vector<InputEvent>& events);
@@ -59,6 +70,8 @@ class TerminalDecoder {
 
     std::string held_;
     bool pasting_ = false;
+    int pastedKeys_ = 0;  // given by the paste so far, up to one beyond the limit
+    int cutPastes_ = 0;
     bool kittyKeyboard_ = false;
     unsigned altSources_ = 0;  // the Alt keys (or the console) that report Alt held
     bool left_ = false;        // mouse buttons held

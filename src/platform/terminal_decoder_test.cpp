@@ -303,6 +303,65 @@ TEST(TerminalDecoderTest, PasteEndSplitAcrossReads) {
     EXPECT_EQ(describe(events), describe({k("x"), k("\x18")}));
 }
 
+std::string digits(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += static_cast<char>('0' + i % 10);
+    return text;
+}
+Events keysOf(const std::string& text) {
+    Events events;
+    for (char c : text) events.push_back(k(std::string(1, c)));
+    return events;
+}
+Events operator+(Events a, const Events& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A paste gives at most the 15 keys that can wait; one without its end
+// marker ends at the quiet time, when the console calls expire().
+TEST(TerminalDecoderTest, PasteEndsAtItsLimitItsEndMarkerOrTheQuietTime) {
+    struct PasteCase {
+        const char* name;
+        std::string beforeQuietTime;
+        std::string afterQuietTime;
+        Events expected;
+        int cut;
+    } cases[] = {
+        {"a long paste gives its first 15 keys", "\x1b[200~" + digits(100) + "\x1b[201~\x1b[A", "",
+         keysOf(digits(15)) + Events{x(up)}, 1},
+        {"15 keys are a whole paste", "\x1b[200~" + digits(15) + "\x1b[201~", "",
+         keysOf(digits(15)), 0},
+        {"a paste start alone lasts until the quiet time", "\x1b[200~a\x18\x1b[24~", "\x1b[24~\x18",
+         keysOf("a[24~") + Events{altDown, altUp, k("\x18")}, 0},
+        {"an unfinished end marker at the quiet time is dropped", "\x1b[200~ab\x1b[20", "x",
+         keysOf("abx"), 0},
+        {"a cut paste without its end ends at the quiet time", "\x1b[200~" + digits(40), "\r",
+         keysOf(digits(15)) + Events{k("\r")}, 1},
+    };
+    for (const PasteCase& c : cases) {
+        TerminalDecoder decoder;
+        Events events;
+        decoder.feed(c.beforeQuietTime, events);
+        decoder.expire(events);
+        EXPECT_FALSE(decoder.pasting()) << c.name;
+        decoder.feed(c.afterQuietTime, events);
+        EXPECT_EQ(describe(events), describe(c.expected)) << c.name;
+        EXPECT_EQ(decoder.cutPastes(), c.cut) << c.name;
+    }
+}
+
+TEST(TerminalDecoderTest, APasteIsCutOnceAcrossReadsAndTheNextCountsAfresh) {
+    TerminalDecoder decoder;
+    Events events;
+    decoder.feed("\x1b[200~", events);
+    for (int read = 0; read < 100; ++read) decoder.feed(digits(10), events);
+    EXPECT_TRUE(decoder.pasting());
+    decoder.feed("\x1b[201~\x1b[200~abc\x1b[201~", events);
+    EXPECT_EQ(describe(events), describe(keysOf(digits(15) + "abc")));
+    EXPECT_EQ(decoder.cutPastes(), 1);
+}
+
 TEST(TerminalDecoderTest, KittyKeyboardProtocol) {
     expectCases({
         {"Alt press and release", "\x1b[57443;3u\x1b[57443;1:3u", {altDown, altUp}},

@@ -96,7 +96,8 @@ std::string Toolkit::keyboard_read() {
         event = deferred_.front();
         deferred_.pop_front();
     } else {
-        const platform::InputEvent* head = console_.peek();
+        // An Esc typed a moment ago counts, also in checks that never wait.
+        const platform::InputEvent* head = console_.peekWaitingOutEsc();
         const bool passOverMouse =
             keyReadsWithoutMouseRead_ > 0 || (mouseChecked_ && !mousePresent_);
         keyReadsWithoutMouseRead_ = std::min(keyReadsWithoutMouseRead_ + 1, 2);

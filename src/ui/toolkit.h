@@ -148,7 +148,8 @@ class Toolkit {
     void beep();
     void tone(int hertz, int milliseconds);
 
-    // The next key string, "" when none is waiting. Never blocks. Alt down
+    // The next key string, "" when none is waiting. Never blocks, except to
+    // wait out a lone Esc's time-out (see Console::peekWaitingOutEsc). Alt down
     // and up events at the head of the input are taken and update the
     // shift state. A mouse event at the head is left for the mouse read,
     // except when the previous key read was not followed by a mouse read:

@@ -85,6 +85,12 @@ const platform::InputEvent* HeadlessConsole::peek() {
     return script_.empty() ? nullptr : &script_.front();
 }
 
+const platform::InputEvent* HeadlessConsole::peekWaitingOutEsc() {
+    if (const platform::InputEvent* head = peek()) return head;
+    releaseLoneEsc();
+    return peek();
+}
+
 void HeadlessConsole::pop() {
     if (script_.empty()) return;
     script_.pop_front();
@@ -93,10 +99,19 @@ void HeadlessConsole::pop() {
 
 void HeadlessConsole::waitForInput() {
     keepCheckpointScreen();
-    if (!script_.empty()) return;
+    if (!script_.empty() || releaseLoneEsc()) return;
     if (whenWaiting_.empty()) throw ScriptExhausted();
     pressKey(whenWaiting_.front());
     whenWaiting_.pop_front();
+}
+
+// The lone Esc's time-out is over once the script before it is taken: it
+// becomes the next key. True when it did.
+bool HeadlessConsole::releaseLoneEsc() {
+    if (!script_.empty() || !loneEsc_) return false;
+    loneEsc_ = false;
+    pressKey("\x1b");
+    return true;
 }
 
 void HeadlessConsole::present(const platform::ScreenImage& image) {

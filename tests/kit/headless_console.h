@@ -38,8 +38,12 @@ class HeadlessConsole : public platform::Console {
     // of the script taken, one such key per wait in the order given; polls
     // that never wait (an Esc check while working) do not see it.
     void pressKeyWhenWaiting(const std::string& key);
+    // An Esc typed last and still held for its time-out once the script
+    // before it is taken: peek() does not see it, peekWaitingOutEsc() and
+    // waitForInput() do.
+    void pressLoneEsc() { loneEsc_ = true; }
     // Whether every scripted event and key was taken.
-    bool scriptDone() const { return script_.empty() && whenWaiting_.empty(); }
+    bool scriptDone() const { return script_.empty() && whenWaiting_.empty() && !loneEsc_; }
     // Marks the end of the script as queued so far: when the program first
     // looks at the input after taking everything before the mark, it has
     // brought the screen up to date with it, and that screen is kept.
@@ -76,6 +80,7 @@ class HeadlessConsole : public platform::Console {
     const std::vector<std::pair<int, int>>& tones() const { return tones_; }
 
     const platform::InputEvent* peek() override;
+    const platform::InputEvent* peekWaitingOutEsc() override;
     void pop() override;
     void waitForInput() override;
     void present(const platform::ScreenImage& image) override;
@@ -85,10 +90,12 @@ class HeadlessConsole : public platform::Console {
 
   private:
     void keepCheckpointScreen();
+    bool releaseLoneEsc();
 
     bool mouse_;
     std::deque<platform::InputEvent> script_;
     std::deque<std::string> whenWaiting_;
+    bool loneEsc_ = false;
     int taken_ = 0;           // events popped off the script
     std::vector<int> marks_;  // events taken before each checkpoint
     std::vector<platform::ScreenImage> atMarks_;

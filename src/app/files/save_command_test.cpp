@@ -230,6 +230,17 @@ TEST_F(SaveOnDisk, EscWhileSavingLeavesTheOlderFile) {
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"TEST.DAT"});
 }
 
+// An Esc typed right after the Enter that starts the save is still held for
+// its time-out when the first check comes; it stops the save all the same.
+TEST_F(SaveOnDisk, AnEscTypedWithTheEnterStopsTheSave) {
+    f.type("TEST");
+    f.press(ui::keyEnter);
+    f.console.pressLoneEsc();
+    saveDataFile(f.app);
+    EXPECT_TRUE(f.scriptDone());
+    EXPECT_TRUE(dir.entries().empty());
+}
+
 TEST_F(SaveOnDisk, AWriteProtectedDirectoryShowsItsMessage) {
     if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
     std::filesystem::permissions(

@@ -222,6 +222,17 @@ TEST_F(PrintReportTest, EscBetweenBlocksStopsTheOutput) {
     EXPECT_FALSE(scriptDone());
 }
 
+// An Esc typed with the Enter is still held for its time-out at the first
+// check; it counts as Esc there.
+TEST_F(PrintReportTest, AnEscTypedWithTheEnterStopsTheOutput) {
+    press(ui::keyEnter);
+    console.pressLoneEsc();
+    printReport(app);
+    EXPECT_EQ(fake.lines, firstBlocks(1));
+    EXPECT_TRUE(fake.finished);
+    EXPECT_TRUE(scriptDone());
+}
+
 TEST_F(PrintReportTest, PrintingNoticeIsUpWhileTheBlocksGoOut) {
     press(ui::keyEnter);
     printReport(app);

@@ -195,6 +195,19 @@ TEST_F(TransferSequenceTest, EscDuringTheFirstBlockCompletesItAndSendsNothingMor
     EXPECT_TRUE(user.allKeysTaken());
 }
 
+TEST_F(TransferSequenceTest, AnEscTypedWithTheEnterStopsAfterTheFirstBlock) {
+    app.radio = testkit::transferTestData();
+    testkit::FakeSerialPort& port = radioOnCom1();
+    press(ui::keyEnter, {});
+    user.pressLoneEsc();  // still held for its time-out when the first check comes
+    press(ui::keyEnter, seconds(1));
+
+    programSequence(app);
+
+    EXPECT_EQ(port.written().size(), static_cast<size_t>(radio::wireBlockSize));
+    EXPECT_TRUE(user.allKeysTaken());
+}
+
 TEST_F(TransferSequenceTest, CancellingThePromptSendsNothing) {
     for (const std::string& key : {ui::keyEsc, ui::keyTab + ui::keyEnter}) {
         app.radio = testkit::transferTestData();
