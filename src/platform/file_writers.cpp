@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <ctime>
 
+#include "platform/pending_temporary_files.h"
 #include "platform/temporary_files.h"
 
 namespace platform {
@@ -60,6 +61,7 @@ class ReplacingWriter final : public FileWriter {
         if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
             return discard(errnoFailure(errno, name_));
         }
+        forgetPendingFile(temporary_);
         syncDirectory(directoryOf(target_));
         closed_ = failure(Condition::Other, name_, "already written");
         return {};
@@ -70,6 +72,7 @@ class ReplacingWriter final : public FileWriter {
         ::close(fd_);
         fd_ = -1;
         ::unlink(temporary_.c_str());
+        forgetPendingFile(temporary_);
         closed_ = failure(Condition::Other, name_, "writing abandoned");
     }
 
@@ -81,6 +84,7 @@ class ReplacingWriter final : public FileWriter {
     }
     Status discard(Status status) {
         ::unlink(temporary_.c_str());
+        forgetPendingFile(temporary_);
         closed_ = status;
         return status;
     }
@@ -170,11 +174,12 @@ Status startReplacing(const WriteTarget& target, std::string_view name, unsigned
     const mode_t mode = replacing ? target.existing.st_mode & 07777 : 0666;
 
     const std::string directory = directoryOf(target.path);
+    removeStaleTemporaryFiles(directory);
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = directory + "/" + temporaryFileName(::getpid(), count++);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        fd = createPendingFile(temporary, mode);
         if (fd < 0 && errno != EEXIST) return errnoFailure(errno, name);
     }
     if (fd < 0) return errnoFailure(EEXIST, name);
