@@ -71,6 +71,8 @@ TEST_F(SaveOnDisk, RefusedNamesShowTheirMessageAndWriteNothing) {
         {"A.B.DAT", {".B.DAT extension is invalid.", "Use  .DAT  extension."}},
         {"   ", {"Invalid file name"}},  // blanks are refused, the field stays empty
         {"", {"Invalid file name"}},
+        {"A*B", {"Invalid file name"}},  // a name the system would take as it is
+        {"A[1].DAT", {"Invalid file name"}},
     };
     for (const auto& c : cases) {
         testkit::FileCommandFixture f{files};  // each case on a screen of its own
