@@ -1,5 +1,7 @@
 #include "app/files/file_trap.h"
 
+#include <algorithm>
+
 #include "ui/notice.h"
 
 namespace app {
@@ -19,6 +21,18 @@ std::optional<Notice> errorTrapNotice(platform::Condition condition) {
         default:
             return std::nullopt;
     }
+}
+
+Notice notSavedNotice(const std::string& reason) {
+    constexpr int screenColumns = 80;
+    constexpr int margin = 3;  // blanks either side of the longest line
+    // The frame stands on the columns either side of the box.
+    constexpr int widestLine = screenColumns - 2 - 2 * margin;
+    const std::string heading = "The file was not saved:";
+    const std::string line = reason.substr(0, widestLine);
+    const int width = static_cast<int>(std::max(heading.size(), line.size())) + 2 * margin;
+    const int col1 = (screenColumns - width) / 2 + 1;
+    return Notice{heading + "|" + line + "|", 6, col1, 10, col1 + width - 1};
 }
 
 bool showDiskCondition(ui::Toolkit& tk, platform::Condition condition) {
