@@ -1,5 +1,6 @@
 // Where the subcommands' -o writes, run as the real binary: links, FIFOs,
-// open files of the system and directories.
+// open files of the system and directories, and how names with control
+// bytes appear in their messages.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -96,6 +97,38 @@ TEST_F(OutputTargetsCliTest, ADirectoryIsRefused) {
     EXPECT_EQ(run.err, "zorvin: somedir: Is a directory\n");
     EXPECT_TRUE(fs::is_directory(dir_ / "somedir"));
     EXPECT_TRUE(fs::is_empty(dir_ / "somedir"));
+}
+
+TEST_F(OutputTargetsCliTest, ControlBytesOfNamesAreShownEscaped) {
+    const struct {
+        Arguments args;
+        const char* firstLine;
+    } cases[] = {
+        {{"report", "\x1b]0;T\a"}, "zorvin: '\\e]0;T\\a': No such file or directory"},
+        {{"image", "a.dat", "-o", "x\x1b/y"}, "zorvin: 'x\\e/y': No such file or directory"},
+        {{"decode", "--image", "\t.bin", "-o", "b.dat"},
+         "zorvin: '\\t.bin': a radio image is 256 bytes, this file has 255"},
+        {{"image", "empty\x1b.dat"},
+         "zorvin: 'empty\\e.dat': At least one channel must be programmed"},
+        {{"image", "a.dat", "\x1b[2J"}, "zorvin image: unexpected argument '\\e[2J'"},
+        {{"report", "a.dat", "--\x9b"}, "zorvin report: unknown option '--\\x9b'"},
+        {{"program", "a.dat", "--port", "/none/tty\x1b"},
+         "zorvin program: '/none/tty\\e' does not exist"},
+        {{"read", "--port", "/none/tty\a", "-o", "x.dat"},
+         "zorvin read: '/none/tty\\a' does not exist"},
+    };
+    dir_.write("\t.bin", std::string(255, '\0'));
+    radio::RadioData empty;
+    radio::SessionState session;
+    radio::resetRadioData(empty, session);
+    dir_.write("empty\x1b.dat", radio::dataFileText(empty));
+    for (const auto& c : cases) {
+        const RunResult run = zorvin(c.args);
+        EXPECT_NE(run.status, 0) << c.firstLine;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.firstLine);
+        for (const char control : {'\x1b', '\a', '\t', '\x9b'})
+            EXPECT_EQ(run.err.find(control), std::string::npos) << c.firstLine;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "cli/arguments.h"
 #include "cli/path_files.h"
+#include "cli/quoted_name.h"
 #include "radio/data_file.h"
 #include "radio/radio_image.h"
 #include "radio/wire_form.h"
@@ -40,7 +41,7 @@ int decodeCommand(int argc, char** argv) {
     radio::RadioImage image{};
     if (args->flag("--image")) {
         if (bytes.size() != image.size()) {
-            printError(input + ": a radio image is " + std::to_string(image.size()) +
+            printError(quotedName(input) + ": a radio image is " + std::to_string(image.size()) +
                        " bytes, this file has " + std::to_string(bytes.size()));
             return 1;
         }
