@@ -25,11 +25,10 @@ std::optional<Notice> errorTrapNotice(platform::Condition condition) {
 
 Notice notSavedNotice(const std::string& reason) {
     constexpr int screenColumns = 80;
-    constexpr int margin = 3;  // blanks either side of the longest line
-    // The frame stands on the columns either side of the box.
-    constexpr int widestLine = screenColumns - 2 - 2 * margin;
+    constexpr int widestBox = screenColumns - 2;  // columns 2 to 79, the frame on 1 and 80
+    constexpr int margin = 3;                     // blanks either side of the longest line
     const std::string heading = "The file was not saved:";
-    const std::string line = reason.substr(0, widestLine);
+    const std::string line = reason.substr(0, widestBox - 2 * margin);
     const int width = static_cast<int>(std::max(heading.size(), line.size())) + 2 * margin;
     const int col1 = (screenColumns - width) / 2 + 1;
     return Notice{heading + "|" + line + "|", 6, col1, 10, col1 + width - 1};
