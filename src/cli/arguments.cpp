@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cli/quoted_name.h"
+
 namespace cli {
 namespace {
 
@@ -38,10 +40,10 @@ std::optional<ParsedArguments> parseArguments(int argc, char** argv, const Comma
         } else if (listed(syntax.flags, arg)) {
             parsed.flags.insert(arg);
         } else if (arg.size() > 1 && arg[0] == '-') {
-            status = usageError(syntax, "unknown option " + arg);
+            status = usageError(syntax, "unknown option " + quotedName(arg));
             return std::nullopt;
         } else if (!syntax.takesOperand || haveOperand) {
-            status = usageError(syntax, "unexpected argument " + arg);
+            status = usageError(syntax, "unexpected argument " + quotedName(arg));
             return std::nullopt;
         } else {
             parsed.operand = arg;

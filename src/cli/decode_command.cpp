@@ -9,6 +9,7 @@
 
 #include "cli/arguments.h"
 #include "cli/path_files.h"
+#include "cli/quoted_name.h"
 #include "radio/data_file.h"
 #include "radio/radio_image.h"
 #include "radio/wire_form.h"
@@ -51,12 +52,13 @@ std::string misfitText(int position, uint8_t byte) {
 std::optional<radio::RadioImage> imageOfWire(const std::string& input,
                                              const std::vector<uint8_t>& bytes, bool lenient) {
     if (!lenient && bytes.size() != radio::wireStreamSize) {
-        printError(input + ": a wire stream is " + std::to_string(radio::wireStreamSize) +
-                   " bytes, this file has " + std::to_string(bytes.size()));
+        printError(quotedName(input) + ": a wire stream is " +
+                   std::to_string(radio::wireStreamSize) + " bytes, this file has " +
+                   std::to_string(bytes.size()));
         return std::nullopt;
     }
     if (const std::optional<int> bad = radio::firstMisfitWireByte(bytes); !lenient && bad) {
-        printError(input + ": " + misfitText(*bad, bytes[*bad]));
+        printError(quotedName(input) + ": " + misfitText(*bad, bytes[*bad]));
         return std::nullopt;
     }
     return radio::decodeWireBlocks(bytes);
@@ -68,7 +70,7 @@ std::optional<radio::RadioImage> imageOfImageFile(const std::string& input,
                                                   const std::vector<uint8_t>& bytes) {
     radio::RadioImage image{};
     if (bytes.size() != image.size()) {
-        printError(input + ": a radio image is " + std::to_string(image.size()) +
+        printError(quotedName(input) + ": a radio image is " + std::to_string(image.size()) +
                    " bytes, this file has " + std::to_string(bytes.size()));
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "cli/quoted_name.h"
 #include "platform/posix_file_system.h"
 #include "radio/data_file.h"
 
@@ -23,7 +24,7 @@ SplitPath splitPath(const std::string& path) {
 // The status names the file by its plain name; the user gave a path.
 bool report(const platform::Status& status, const std::string& path) {
     if (status.ok()) return true;
-    printError(path + ": " + status.reason);
+    printError(quotedName(path) + ": " + status.reason);
     return false;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Whole files and data files named by a path on the command line, read and written through
 // the platform's file system (the directory part chooses its directory), and
-// the messages the subcommands print on standard error.
+// the messages the subcommands print on standard error, which show paths as
+// quotedName does.
 
 #include <string>
 #include <string_view>

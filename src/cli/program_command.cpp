@@ -8,6 +8,7 @@
 #include "cli/check_report.h"
 #include "cli/command_ports.h"
 #include "cli/path_files.h"
+#include "cli/quoted_name.h"
 #include "link/transfers.h"
 #include "radio/programming_check.h"
 
@@ -46,16 +47,17 @@ int programCommand(int argc, char** argv) {
 
     CommandPorts ports;
     if (!radiolink::serialInit(ports.line, ports.ports, device))
-        return commandFailure(syntax, ports.line.failure.reason);
+        return commandFailure(syntax, withQuotedName(ports.line.failure.reason, device));
     radiolink::TransferHooks hooks;
     hooks.progress = [](int pass, int block) {
         if (block == 16)
             std::fprintf(stderr, "pass %d of %d sent\n", pass, radiolink::programPasses);
     };
-    std::fprintf(stderr, "Programming the radio on %s...\n", device.c_str());
+    std::fprintf(stderr, "Programming the radio on %s...\n", quotedName(device).c_str());
     if (radiolink::programRadio(data, ports.line, hooks) ==
         radiolink::ProgramOutcome::DeviceFailed) {
-        return commandFailure(syntax, "programming failed: " + ports.line.failure.reason);
+        return commandFailure(
+            syntax, "programming failed: " + withQuotedName(ports.line.failure.reason, device));
     }
     std::fputs(
         "If the LED is blinking, programming was successful.\n"

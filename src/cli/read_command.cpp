@@ -7,6 +7,7 @@
 #include "cli/arguments.h"
 #include "cli/command_ports.h"
 #include "cli/path_files.h"
+#include "cli/quoted_name.h"
 #include "link/transfers.h"
 #include "platform/status.h"
 
@@ -37,11 +38,11 @@ int readCommand(int argc, char** argv) {
 
     CommandPorts ports;
     if (!radiolink::serialInit(ports.line, ports.ports, device))
-        return commandFailure(syntax, ports.line.failure.reason);
+        return commandFailure(syntax, withQuotedName(ports.line.failure.reason, device));
     radio::RadioData data;
     radio::SessionState session;
     radio::resetRadioData(data, session);
-    std::fprintf(stderr, "Waiting for the radio on %s...\n", device.c_str());
+    std::fprintf(stderr, "Waiting for the radio on %s...\n", quotedName(device).c_str());
     radiolink::TransferHooks hooks;
     hooks.progress = [](int done, int total) {
         if (done == 4) std::fputs("receiving\n", stderr);
@@ -51,7 +52,8 @@ int readCommand(int argc, char** argv) {
         radiolink::ReadOutcome::Received) {
         const platform::Status& why = ports.line.failure;
         return commandFailure(
-            syntax, why.ok() ? "Communication failed" : "Communication failed: " + why.reason);
+            syntax, why.ok() ? "Communication failed"
+                             : "Communication failed: " + withQuotedName(why.reason, device));
     }
     if (!saveDataFileAt(out, data)) return 1;
     return 0;

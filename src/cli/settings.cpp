@@ -1,5 +1,7 @@
 #include "cli/settings.h"
 
+#include "cli/quoted_name.h"
+
 namespace cli {
 
 std::optional<app::Settings> parseSettings(const std::vector<std::string>& args,
@@ -31,7 +33,7 @@ std::optional<app::Settings> parseSettings(const std::vector<std::string>& args,
             }
         }
         if (match == nullptr) {
-            error = "unknown option: " + arg;
+            error = "unknown option: " + quotedName(arg);
             return std::nullopt;
         }
         if (!value) {

@@ -28,7 +28,9 @@ constexpr std::size_t maxReadSize = 64 * 1024;
 
 // A file being written. Data go to a temporary file beside the target; only
 // commit() puts the complete file in place of any older file of that name.
-// Until then, and whenever a step fails, the older file stays as it was.
+// Until then, and whenever a step fails, the older file stays as it was. A
+// target that cannot be replaced (a FIFO, a device) receives the data as a
+// stream at the commit instead.
 class FileWriter {
   public:
     // Destruction without a successful commit aborts.
@@ -55,7 +57,10 @@ class FileSystem {
     // The contents of file `name`, up to maxReadSize bytes.
     virtual Status read(std::string_view name, std::string& contents) = 0;
     // Starts writing file `name`; `writer` is set only when the status is ok.
-    // An existing file that may not be written is refused here.
+    // A symbolic link is followed: the file at its end is written and the
+    // link stays. An existing file keeps its mode, a new one gets 0666 less
+    // the umask. A directory, and an existing file that may not be written,
+    // are refused here.
     virtual Status create(std::string_view name, std::unique_ptr<FileWriter>& writer) = 0;
     // Deletes file `name`.
     virtual Status remove(std::string_view name) = 0;

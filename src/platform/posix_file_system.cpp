@@ -7,6 +7,9 @@
 
 #include <cerrno>
 
+#include "platform/file_writers.h"
+#include "platform/write_target.h"
+
 namespace platform {
 
 namespace {
@@ -14,88 +17,6 @@ namespace {
 Status invalidName(std::string_view name) {
     return failure(Condition::Other, name, "not a plain file name");
 }
-
-Status writeAll(int fd, std::string_view data, std::string_view name) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errnoFailure(errno, name);
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return {};
-}
-
-// Makes a rename in `directory` durable. Not every file system can sync a
-// directory, and the new file is in place already, so a failure is ignored.
-void syncDirectory(const std::string& directory) {
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-class PosixFileWriter final : public FileWriter {
-  public:
-    PosixFileWriter(int fd, std::string temporary, std::string target, std::string directory,
-                    std::string name)
-        : fd_(fd),
-          temporary_(std::move(temporary)),
-          target_(std::move(target)),
-          directory_(std::move(directory)),
-          name_(std::move(name)) {}
-    ~PosixFileWriter() override { abort(); }
-
-    Status write(std::string_view data) override {
-        if (fd_ < 0) return closed_;
-        Status status = writeAll(fd_, data, name_);
-        if (!status.ok()) fail(status);
-        return status;
-    }
-
-    Status commit() override {
-        if (fd_ < 0) return closed_;
-        if (::fsync(fd_) != 0) return fail(errnoFailure(errno, name_));
-        const int fd = fd_;
-        fd_ = -1;
-        // The descriptor is released even when close reports an error.
-        if (::close(fd) != 0) return discard(errnoFailure(errno, name_));
-        if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-            return discard(errnoFailure(errno, name_));
-        }
-        syncDirectory(directory_);
-        closed_ = failure(Condition::Other, name_, "already written");
-        return {};
-    }
-
-    void abort() override {
-        if (fd_ < 0) return;
-        ::close(fd_);
-        fd_ = -1;
-        ::unlink(temporary_.c_str());
-        closed_ = failure(Condition::Other, name_, "writing abandoned");
-    }
-
-  private:
-    Status fail(Status status) {
-        abort();
-        closed_ = status;
-        return status;
-    }
-    Status discard(Status status) {
-        ::unlink(temporary_.c_str());
-        closed_ = status;
-        return status;
-    }
-
-    int fd_;
-    std::string temporary_;
-    std::string target_;
-    std::string directory_;
-    std::string name_;
-    Status closed_;  // what write and commit report once the file is closed
-};
 
 }  // namespace
 
@@ -166,39 +87,11 @@ Status PosixFileSystem::read(std::string_view name, std::string& contents) {
 
 Status PosixFileSystem::create(std::string_view name, std::unique_ptr<FileWriter>& writer) {
     if (!isPlainFileName(name)) return invalidName(name);
-    const std::string target = pathOf(name);
-
-    // An older file keeps its permissions, and one that may not be written
-    // (a read-only file) is refused as it would be when opened for writing.
-    mode_t mode = 0666;  // narrowed by the umask for a new file
-    bool replacing = false;
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return errnoFailure(EISDIR, name);
-        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-            return errnoFailure(errno, name);
-        }
-        mode = st.st_mode & 07777;
-        replacing = true;
-    } else if (errno != ENOENT) {
-        return errnoFailure(errno, name);
-    }
-
-    // A hidden name that no data file pattern matches, new for this process.
-    const std::string prefix = directory_ + "/.zorvin-" + std::to_string(::getpid()) + "-";
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = prefix + std::to_string(temporaryCount_++) + ".tmp";
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd < 0 && errno != EEXIST) return errnoFailure(errno, name);
-    }
-    if (fd < 0) return errnoFailure(EEXIST, name);
-    if (replacing) ::fchmod(fd, mode);  // the umask may have narrowed it
-
-    writer =
-        std::make_unique<PosixFileWriter>(fd, temporary, target, directory_, std::string{name});
-    return {};
+    WriteTarget target;
+    const Status status = findWriteTarget(pathOf(name), name, target);
+    if (!status.ok()) return status;
+    if (target.kind == WriteTargetKind::Stream) return startStream(target.path, name, writer);
+    return startReplacing(target, name, temporaryCount_, writer);
 }
 
 Status PosixFileSystem::remove(std::string_view name) {

@@ -1,6 +1,8 @@
 #pragma once
 // The file system of the machine: the files of one directory, the current
-// one unless told otherwise.
+// one unless told otherwise. A file is written as file_writers.h says; a
+// write also removes the temporary files that ended processes left in the
+// target's directory.
 
 #include <string>
 

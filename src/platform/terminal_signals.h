@@ -7,10 +7,12 @@
 // Termination signals (SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE) and crash
 // signals (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) restore the terminal and
 // then take the course they had before (normally the default: the program
-// ends). SIGTSTP restores the terminal and stops the program. SIGCONT and
-// SIGWINCH write a byte to the wake-up pipe ('c' and 'w'), whose reading end
-// the session polls together with the terminal. Signals that were ignored when
-// the session started stay ignored.
+// ends). While a file is being written, SIGTERM, SIGHUP, SIGINT and SIGQUIT
+// first remove its temporary file (see pending_temporary_files.h). SIGTSTP
+// restores the terminal and stops the program. SIGCONT and SIGWINCH write a
+// byte to the wake-up pipe ('c' and 'w'), whose reading end the session polls
+// together with the terminal. Signals that were ignored when the session
+// started stay ignored.
 
 #include <termios.h>
 

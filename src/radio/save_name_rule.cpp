@@ -2,14 +2,23 @@
 
 namespace radio {
 
+namespace {
+
+// Characters that a DOS file name cannot hold, which the data files' names
+// keep to. "|" also separates the lines of a message box: a name holding it
+// could not be shown in the messages about it.
+constexpr std::string_view refusedCharacters = "*?\"<>[];=\\|";
+
+}  // namespace
+
 Message invalidFileName() {
     return {"Invalid file name|", 9, 35, 12, 57};
 }
 
 SaveNameRule saveNameRule(std::string_view typed) {
-    // "|" separates the lines of a message box: a name holding it could not
-    // be shown in the messages about it, so it is no file name here.
-    if (typed.empty() || typed.find('|') != std::string_view::npos) return {"", invalidFileName()};
+    if (typed.empty() || typed.find_first_of(refusedCharacters) != std::string_view::npos) {
+        return {"", invalidFileName()};
+    }
     const std::size_t dot = typed.find('.');
     if (dot == std::string_view::npos) {
         if (typed.size() > 8) {

@@ -1,8 +1,9 @@
 #pragma once
-// The rules of a typed file name that depend on the text alone: not empty
-// and without the message boxes' line separator "|", at most 8 characters
-// when it has no extension, no extension other than "DAT", and ".DAT"
-// appended when none was typed.
+// The rules of a typed file name that depend on the text alone: not empty,
+// none of the characters that a DOS file name cannot hold (* ? " < > [ ] ; =
+// \ |, the last also the message boxes' line separator), at most 8
+// characters when it has no extension, no extension other than "DAT", and
+// ".DAT" appended when none was typed.
 
 #include <optional>
 #include <string>

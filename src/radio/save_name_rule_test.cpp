@@ -16,11 +16,29 @@ TEST(SaveNameRuleTest, AcceptedNamesAndTheirFinalForm) {
         {"ABCDEFGHIJ.DAT", "ABCDEFGHIJ.DAT"},  // the length rule is for names without a point
         {"TEST.DAT", "TEST.DAT"},
         {".DAT", ".DAT"},
+        {"A-B_C!#$", "A-B_C!#$.DAT"},  // other punctuation stays allowed
     };
     for (const auto& c : cases) {
         SaveNameRule rule = saveNameRule(c.typed);
         EXPECT_EQ(rule.fileName, c.fileName) << c.typed;
         EXPECT_FALSE(rule.refusal) << c.typed;
+    }
+}
+
+TEST(SaveNameRuleTest, CharactersADosNameCannotHoldAreRefusedAnywhere) {
+    for (const char refused : std::string_view{"*?\"<>[];=\\|"}) {
+        const std::string c(1, refused);
+        for (const std::string& typed :
+             {"A" + c + "B", c, "ABC" + c + ".DAT", "A.D" + c + "T", "ABCDEFGHIJ" + c}) {
+            SaveNameRule rule = saveNameRule(typed);
+            EXPECT_EQ(rule.fileName, "") << typed;
+            ASSERT_TRUE(rule.refusal) << typed;
+            EXPECT_EQ(rule.refusal->text, "Invalid file name|") << typed;
+            EXPECT_EQ(rule.refusal->row1, 9);
+            EXPECT_EQ(rule.refusal->col1, 35);
+            EXPECT_EQ(rule.refusal->row2, 12);
+            EXPECT_EQ(rule.refusal->col2, 57);
+        }
     }
 }
 

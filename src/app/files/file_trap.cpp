@@ -45,6 +45,17 @@ std::optional<Notice> errorTrapNotice(const platform::Status& status) {
     }
 }
 
+Notice notSavedNotice(const std::string& reason) {
+    constexpr int screenColumns = 80;
+    constexpr int widestBox = screenColumns - 2;  // columns 2 to 79, the frame on 1 and 80
+    constexpr int margin = 3;                     // blanks either side of the longest line
+    const std::string heading = "The file was not saved:";
+    const std::string line = reason.substr(0, widestBox - 2 * margin);
+    const int width = static_cast<int>(std::max(heading.size(), line.size())) + 2 * margin;
+    const int col1 = (screenColumns - width) / 2 + 1;
+    return Notice{heading + "|" + line + "|", 6, col1, 10, col1 + width - 1};
+}
+
 bool showDiskCondition(ui::Toolkit& tk, platform::Condition condition) {
     const std::optional<Notice> notice = errorTrapNotice(platform::failure(condition, "", ""));
     if (notice) showNotice(tk, *notice, "Cancel");

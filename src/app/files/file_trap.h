@@ -1,7 +1,8 @@
 #pragma once
 // The failures that the error traps of the file and print commands report to
 // the user, each in its message box with the single button "Cancel". Other
-// failures have no message; each command decides what they mean for it.
+// failures have no message of their own; each command decides what they mean
+// for it (Save tells the system's reason).
 
 #include <optional>
 #include <string>
@@ -24,6 +25,12 @@ using Notice = radio::Message;
 // the status's reason on the line under "Printer fault", in a box widened to
 // fit it as far as the screen allows.
 std::optional<Notice> errorTrapNotice(const platform::Status& status);
+
+// The message of a file that was not saved for a reason without a message
+// of its own: "The file was not saved:" and the system's `reason`, in a box
+// sized to the lines and centred on the screen. A reason too long for the
+// screen is cut.
+Notice notSavedNotice(const std::string& reason);
 
 // Shows the message of `condition` if it has one; tells whether it did.
 bool showDiskCondition(ui::Toolkit& tk, platform::Condition condition);

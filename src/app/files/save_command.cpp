@@ -25,11 +25,13 @@ constexpr int cancelButton = 2;
 constexpr int helpButton = 3;
 constexpr int nameField = 1;
 
-// The save error trap: the message of a disk condition (other failures end
-// the command silently), then `ioError`. The writer is dropped by the caller,
-// which leaves any older file as it was.
+// The save error trap: the message of a disk condition, or else the
+// system's reason for the failure, then `ioError`. The writer is dropped by
+// the caller, which leaves any older file as it was.
 void saveFailed(App& app, const platform::Status& status) {
-    showDiskCondition(app.tk, status.condition);
+    if (!showDiskCondition(app.tk, status.condition)) {
+        showNotice(app.tk, notSavedNotice(status.reason), "Cancel");
+    }
     app.session.ioError = true;
 }
 

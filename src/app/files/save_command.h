@@ -5,7 +5,9 @@
 // A file is written in full or not at all: the data go to a temporary file
 // beside the target, which takes the target's place only when it is complete.
 // Esc while saving, a full disk or a write error leave an older file of that
-// name as it was and no part of the new one.
+// name as it was and no part of the new one. A failure is always shown: a
+// disk condition in its message box, any other failure with the system's
+// reason.
 
 namespace app {
 
@@ -19,8 +21,8 @@ void saveDataFile(App& app);
 
 // Remembers the display mode `colorDisplay` in "display.cfg" (the display
 // setting mode of saveDataFile). A file found under another letter case
-// ("DISPLAY.CFG") is replaced under its own name. A disk condition is shown
-// and the file is then not written.
+// ("DISPLAY.CFG") is replaced under its own name. A failure is shown as
+// Save shows it, and the file is then not written.
 void saveDisplaySetting(App& app);
 
 }  // namespace app

@@ -71,6 +71,8 @@ TEST_F(SaveOnDisk, RefusedNamesShowTheirMessageAndWriteNothing) {
         {"A.B.DAT", {".B.DAT extension is invalid.", "Use  .DAT  extension."}},
         {"   ", {"Invalid file name"}},  // blanks are refused, the field stays empty
         {"", {"Invalid file name"}},
+        {"A*B", {"Invalid file name"}},  // a name the system would take as it is
+        {"A[1].DAT", {"Invalid file name"}},
     };
     for (const auto& c : cases) {
         testkit::FileCommandFixture f{files};  // each case on a screen of its own
@@ -241,6 +243,24 @@ TEST_F(SaveOnDisk, AnEscTypedWithTheEnterStopsTheSave) {
     EXPECT_TRUE(dir.entries().empty());
 }
 
+TEST_F(SaveOnDisk, ADirectoryOfTheNameIsNotSavedOverAndTheUserIsTold) {
+    std::filesystem::create_directory(dir.path() / "ADIR.DAT");
+    f.type("ADIR");
+    f.press(ui::keyEnter);
+    f.press(ui::keyTab);
+    f.press(ui::keyEnter);  // "Overwrite"
+    f.press(ui::keyEnter);  // Cancel
+    saveDataFile(f.app);
+    EXPECT_TRUE(
+        f.console.shownInOrder({"File ADIR.DAT already exists.", "The file was not saved:"}));
+    EXPECT_TRUE(f.shown("Is a directory"));
+    EXPECT_TRUE(f.scriptDone());
+    EXPECT_TRUE(f.app.session.ioError);
+    EXPECT_EQ(f.tk.free_window_handle(), 1);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "ADIR.DAT"));
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"ADIR.DAT"});
+}
+
 TEST_F(SaveOnDisk, AWriteProtectedDirectoryShowsItsMessage) {
     if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
     std::filesystem::permissions(
@@ -292,23 +312,23 @@ TEST_F(SaveWithFaults, WriteErrorsLeaveTheOlderFile) {
         Condition condition;
         int after, keys;
         const char* message;
+        const char* reason;  // the second line, for a failure without a message of its own
     } cases[] = {
-        {FileOperation::Write, Condition::NotReady, 0, 1, "Disk is not ready"},
-        {FileOperation::Write, Condition::AccessDenied, 6, 7, "Disk is write-protected"},
-        {FileOperation::Commit, Condition::DiskFull, 0, 10, "Disk is full"},
-        {FileOperation::Write, Condition::Other, 2, 3, nullptr},
-        {FileOperation::Commit, Condition::Other, 0, 10, nullptr},
+        {FileOperation::Write, Condition::NotReady, 0, 1, "Disk is not ready", nullptr},
+        {FileOperation::Write, Condition::AccessDenied, 6, 7, "Disk is write-protected", nullptr},
+        {FileOperation::Commit, Condition::DiskFull, 0, 10, "Disk is full", nullptr},
+        {FileOperation::Write, Condition::Other, 2, 3,
+         "The file was not saved:", "injected failure"},
+        {FileOperation::Commit, Condition::Other, 0, 10,
+         "The file was not saved:", "injected failure"},
     };
     for (const auto& c : cases) {
         testkit::FileCommandFixture f{files};
         files.failNext(c.operation, c.condition, c.after);
-        if (c.message) {
-            saveOverOlderFile(f, c.keys);
-            EXPECT_TRUE(f.shown(c.message)) << c.message;
-        } else {
-            // Silent: the Enter meant for a box is taken between the steps.
-            saveOverOlderFile(f, c.keys - 1);
-            EXPECT_FALSE(f.shown("Disk is"));
+        saveOverOlderFile(f, c.keys);
+        EXPECT_TRUE(f.shown(c.message)) << c.message;
+        if (c.reason) {
+            EXPECT_TRUE(f.shown(c.reason)) << c.reason;
         }
         expectOlderFileAlone();
     }
@@ -326,6 +346,7 @@ TEST_F(SaveWithFaults, ConditionsOfTheNameTestAndTheOpen) {
         {FileOperation::Create, Condition::NotReady, "Disk is not ready", false},
         {FileOperation::Create, Condition::AccessDenied, "Disk is write-protected", false},
         {FileOperation::Create, Condition::DiskFull, "Disk is full", false},
+        {FileOperation::Create, Condition::Other, "The file was not saved:", false},
     };
     for (const auto& c : cases) {
         testkit::FileCommandFixture f{files};
@@ -360,8 +381,16 @@ TEST(DisplaySettingSave, WritesTheFlagUnderTheNameFound) {
     EXPECT_FALSE(f.shown("Disk is"));
 }
 
-TEST(DisplaySettingSave, ADiskConditionIsShownAndNothingIsWritten) {
-    for (Condition condition : {Condition::DiskFull, Condition::NotReady}) {
+TEST(DisplaySettingSave, AFailureIsShownAndNothingIsWritten) {
+    const struct {
+        Condition condition;
+        const char* message;
+    } cases[] = {
+        {Condition::DiskFull, "Disk is full"},
+        {Condition::NotReady, "Disk is not ready"},
+        {Condition::Other, "The file was not saved:"},
+    };
+    for (const auto& [condition, message] : cases) {
         testkit::FakeFileSystem files;
         files.put("display.cfg", " 0 \r\n");
         testkit::FileCommandFixture f{files};
@@ -369,8 +398,8 @@ TEST(DisplaySettingSave, ADiskConditionIsShownAndNothingIsWritten) {
         files.failNext(FileOperation::Write, condition);
         f.press(ui::keyEnter);
         saveDisplaySetting(f.app);
-        EXPECT_TRUE(
-            f.shown(condition == Condition::DiskFull ? "Disk is full" : "Disk is not ready"));
+        EXPECT_TRUE(f.shown(message)) << message;
+        EXPECT_TRUE(f.scriptDone()) << message;
         EXPECT_EQ(files.find("display.cfg")->contents, " 0 \r\n");
         EXPECT_EQ(files.files().size(), 1u);
         EXPECT_EQ(f.app.session.helpContext, 0);
