@@ -134,14 +134,17 @@ if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null && command -v d
     cmake --build "$release" >/dev/null
     (cd "$release" && cpack -G DEB >/dev/null)
     version=$("$release/zorvin" --version | sed 's/^zorvin //')
-    package=$release/zorvin_${version}_$(dpkg --print-architecture).deb
+    architecture=$(dpkg --print-architecture)
+    package=$release/zorvin_${version}_$architecture.deb
     [ -f "$package" ] || fail "no package $(basename "$package"): $(ls "$release")"
     contents=$(dpkg-deb -c "$package" | grep -v '^d' | awk '{print $6}' | sed 's|^\./usr/||' | sort)
     [ "$contents" = "$(expected_list)" ] || fail "package files: $contents"
     field() { dpkg-deb -f "$package" "$1"; }
-    [ "$(field Package)" = zorvin ] || fail "Package: $(field Package)"
-    [ "$(field Section)" = hamradio ] || fail "Section: $(field Section)"
-    [ "$(field Suggests)" = cups ] || fail "Suggests: $(field Suggests)"
+    for expected in "Package zorvin" "Version $version" "Architecture $architecture" \
+        "Section hamradio" "Suggests cups"; do
+        name=${expected%% *}
+        [ "$(field "$name")" = "${expected#* }" ] || fail "$name: $(field "$name")"
+    done
     [[ $(field Depends) == *"libc6 ("* ]] || fail "Depends: $(field Depends)"
     [[ $(field Depends) != *cups* ]] || fail "Depends on the printing service: $(field Depends)"
     dpkg-deb -x "$package" "$work/root"
