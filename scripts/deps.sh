@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(g++ cmake ninja-build libcups2-dev)
 if [ "${1:-}" = test ]; then
     packages+=(libgtest-dev libgmock-dev cups-daemon cups-client cups-filters tmux clang-format)
+    # The install test: manual pages, the bash completion, the Debian package.
+    packages+=(groff-base bash-completion dpkg-dev file)
 fi
 
 missing=()
