@@ -265,6 +265,47 @@ TEST_F(DialogTest, TextFieldInsertsUpperCaseAndIgnoresPlusAndMinus) {
     EXPECT_EQ(console.bells(), 2);  // "6" and "7" each push out a character
 }
 
+// In the kinds that take typing a blank is a refused character: the wait
+// goes on with the cursor where it was, so the text is what the same keys
+// without the blank give. Digit kinds beep for it as for a letter; a text
+// field ignores it as it ignores a key that no kind takes.
+TEST_F(DialogTest, ABlankTypedIntoATypedFieldIsRefused) {
+    struct Case {
+        int kind, point;
+        std::string text, typed;
+        int blankBells;
+    } cases[] = {
+        {FieldKind::Digits, 0, "000", "1 2", 1},
+        {FieldKind::Hex, 0, "000", "A B", 1},
+        {FieldKind::Decimal, 4, "000.0000", "44 55", 1},
+        {FieldKind::Text, 0, "", "AB CD", 0},
+    };
+    for (const Case& c : cases) {
+        const auto typedText = [&](const std::string& keys) {
+            tk.field_create(1, c.text, 3, 5, 0, 0, static_cast<int>(c.typed.size()) + 3, 12);
+            console.typeText(keys);
+            console.pressKey(keyEnter);
+            const int bellsBefore = console.bells();
+            EXPECT_EQ(wait(0, 1, c.kind, c.point), DialogEvent::Enter) << keys;
+            return std::pair(tk.field_text(1), console.bells() - bellsBefore);
+        };
+        std::string withoutBlank = c.typed;
+        std::erase(withoutBlank, ' ');
+        const auto [expectedText, bells] = typedText(withoutBlank);
+        EXPECT_EQ(typedText(c.typed), std::pair(expectedText, bells + c.blankBells)) << c.typed;
+    }
+}
+
+TEST_F(DialogTest, SpaceEndsTheWaitInTheKindsThatTakeNoTyping) {
+    tk.field_create(1, "N", 3, 5, 0, 0, 1, 1);
+    for (int kind : {FieldKind::NoTyping, FieldKind::YesNo, FieldKind::Stepped, FieldKind::LetterCT,
+                     FieldKind::LetterUV, FieldKind::Binary}) {
+        console.pressKey(" ");
+        EXPECT_EQ(wait(0, 1, kind), DialogEvent::Space) << kind;
+    }
+    EXPECT_EQ(console.bells(), 0);
+}
+
 TEST_F(DialogTest, SteppedFieldShowsNoCursorAndGivesStepEvents) {
     tk.field_create(1, "VALUE", 3, 5, 0, 0, 6, 6);
     const std::pair<std::string, int> cases[] = {
