@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/clock.h"
+
 namespace platform {
 
 constexpr int screenRows = 25;
@@ -64,6 +66,12 @@ class Console {
     // of a pending lone Esc's time-out or of a paste's quiet time). Called by
     // loops whose poll found nothing, so that an idle program sleeps.
     virtual void waitForInput() = 0;
+    // As waitForInput(), and returns by the time clock() reaches `deadline`
+    // at the latest (at once when it already has), for a loop that has
+    // something to do then although nothing arrived.
+    virtual void waitForInputUntil(Nanoseconds deadline) = 0;
+    // The clock that such deadlines are read on.
+    virtual Clock& clock() = 0;
 
     // Brings the user's view up to date with the image (only what changed).
     virtual void present(const ScreenImage& image) = 0;

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "platform/terminal_signals.h"
 #include "platform/terminal_writer.h"
@@ -148,6 +149,18 @@ void TerminalConsole::pop() {
 }
 
 void TerminalConsole::waitForInput() {
+    waitWithin(-1);
+}
+
+void TerminalConsole::waitForInputUntil(Nanoseconds deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock_.now());
+    waitWithin(
+        static_cast<int>(std::clamp<int64_t>(left.count(), 0, std::numeric_limits<int>::max())));
+}
+
+// The wait for input, for no longer than `limit` milliseconds (-1: no limit
+// of the caller's).
+void TerminalConsole::waitWithin(int limit) {
     if (!queue_.empty()) return;
     pump();
     if (!queue_.empty()) return;
@@ -155,6 +168,7 @@ void TerminalConsole::waitForInput() {
     if (linuxConsole_ && (timeout < 0 || timeout > consoleAltInterval)) {
         timeout = consoleAltInterval;
     }
+    if (limit >= 0 && (timeout < 0 || timeout > limit)) timeout = limit;
     sleepUntilInput(timeout);
 }
 

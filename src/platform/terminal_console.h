@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/input_queue.h"
 #include "platform/terminal_decoder.h"
@@ -50,6 +51,8 @@ class TerminalConsole final : public Console {
     const InputEvent* peekWaitingOutEsc() override;
     void pop() override;
     void waitForInput() override;
+    void waitForInputUntil(Nanoseconds deadline) override;
+    Clock& clock() override { return clock_; }
     void present(const ScreenImage& image) override;
     void bell() override;
     void tone(int hertz, int milliseconds) override;
@@ -61,6 +64,7 @@ class TerminalConsole final : public Console {
     std::string leaveBytes() const;
     void enter();
     void pump();
+    void waitWithin(int limit);
     void sleepUntilInput(int timeout);
     std::optional<std::chrono::milliseconds> timeOut() const;
     int millisecondsLeft() const;
@@ -76,6 +80,7 @@ class TerminalConsole final : public Console {
 
     int terminal_;
     bool ownsTerminal_ = false;
+    MonotonicClock clock_;
     TerminalSettings settings_;
     termios raw_;
     int wakeUps_;

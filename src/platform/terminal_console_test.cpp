@@ -78,6 +78,9 @@ struct ChildOptions {
     // After each Enter, one look for Esc as the checks while saving,
     // printing or programming make, reported as "Esc check ...".
     bool escCheckAfterEnter = false;
+    // Its first wait for input has a deadline a moment away; when it ends
+    // there with nothing typed, that is reported as "Woke".
+    bool firstWaitWithDeadline = false;
 };
 
 class TerminalConsoleTest : public ::testing::Test {
@@ -191,8 +194,16 @@ class TerminalConsoleTest : public ::testing::Test {
         while (options.gated && read(gate_[0], &go, 1) != 1) {
             if (errno != EINTR) _exit(5);
         }
+        bool deadlineWaited = !options.firstWaitWithDeadline;
         for (;;) {
             const InputEvent* event = console->peek();
+            if (!event && !deadlineWaited) {
+                const Nanoseconds deadline = console->clock().now() + std::chrono::milliseconds(50);
+                console->waitForInputUntil(deadline);
+                deadlineWaited = console->clock().now() >= deadline;
+                if (deadlineWaited && !console->peek()) report("Woke");
+                continue;
+            }
             if (!event) {
                 console->waitForInput();
                 continue;
@@ -388,6 +399,14 @@ TEST_F(TerminalConsoleTest, KeysSequencesLoneEscAndMouseArriveInOrder) {
     waitForReports("AltDown\nAltUp\nAltDown\nKey 0 33\nAltUp\n");
     type("q");
     ASSERT_TRUE(WIFEXITED(waitForChild(0)));
+}
+
+TEST_F(TerminalConsoleTest, AWaitWithADeadlineEndsThereWithoutInput) {
+    startConsole({.firstWaitWithDeadline = true});
+    waitForReports("Woke\n");
+    type("x");
+    waitForReports("Key 120\n");
+    quit();
 }
 
 TEST_F(TerminalConsoleTest, KittyKeyboardIsAskedForAndGivenBack) {

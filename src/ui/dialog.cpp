@@ -397,10 +397,18 @@ void Toolkit::dialog_wait_event(int focus_button, int edit_field, int field_kind
                 edit_key_step(run);
             }
         }
-        if (!run.eventSet && inputTaken_ == taken) wait_for_input();
+        if (!run.eventSet && inputTaken_ == taken) dialog_wait_for_input(run);
     }
     if (run.editField != 0) edit_store(run);
     cursor_show(false);
+}
+
+// The wait of a round that found nothing: for input, and no longer than until
+// a held press acts again.
+void Toolkit::dialog_wait_for_input(const DialogRun& run) {
+    if (!run.repeatDue) return wait_for_input();
+    present_if_changed();
+    if (deferred_.empty()) console_.waitForInputUntil(*run.repeatDue);
 }
 
 // Button mode shows the text cursor at the cursor place, if there is one and

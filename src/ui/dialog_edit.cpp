@@ -3,7 +3,9 @@
 // first goes through what all kinds share (the keys that end the wait, and
 // the beep for Del or Backspace with nothing to delete); the handler of the
 // field's kind then takes it. A typed character that a kind does not take
-// beeps; keys that no kind takes are ignored without a sound.
+// beeps; keys that no kind takes are ignored without a sound. Space ends the
+// wait only in the kinds that take no typing; in the others it is a typed
+// blank, which none of them takes.
 
 #include <algorithm>
 #include <cctype>
@@ -18,7 +20,7 @@ namespace {
 
 // A typed character as the field kinds tell them apart.
 struct Typed {
-    enum Class { None, Digit, Letter, Symbol };
+    enum Class { None, Digit, Letter, Symbol, Blank };
     Class what = None;
     char ch = 0;  // a letter upper-cased
 };
@@ -27,6 +29,7 @@ Typed typed_character(const std::string& key) {
     static const std::string symbols = "!#$%&'*[]^_`{|}~.";
     if (key.size() != 1) return {};
     const char ch = key[0];
+    if (ch == ' ') return {Typed::Blank, ch};
     const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     if (ch >= '0' && ch <= '9') return {Typed::Digit, ch};
     if (up >= 'A' && up <= 'Z') return {Typed::Letter, up};
@@ -46,6 +49,12 @@ std::string answer_letters(int kind) {
         default:
             return "";
     }
+}
+
+// The kinds whose text is typed, where a blank is a character and not Space.
+bool takes_typing(int kind) {
+    return kind == FieldKind::Digits || kind == FieldKind::Hex || kind == FieldKind::Decimal ||
+           kind == FieldKind::Text;
 }
 
 }  // namespace
@@ -121,9 +130,11 @@ void Toolkit::edit_key_step(DialogRun& run) {
     }
 }
 
-// Keys that end the wait in every kind. Leaving the field for another one
-// first draws T again (a stepped field has none).
+// Keys that end the wait in every kind (Space in the kinds that take no
+// typing). Leaving the field for another one first draws T again (a stepped
+// field has none).
 bool Toolkit::edit_key_ends_wait(DialogRun& run, int code) {
+    if (code == DialogEvent::Space && takes_typing(run.kind)) return false;
     switch (code) {
         case DialogEvent::Tab:
         case DialogEvent::ShiftTab:
@@ -181,11 +192,11 @@ void Toolkit::edit_key_decimal(DialogRun& run, const std::string& key, int code)
 }
 
 // Digits, letters and the symbols are inserted; the cursor moves over every
-// column.
+// column. A blank is ignored as the keys that no kind takes are.
 void Toolkit::edit_key_text(DialogRun& run, const std::string& key, int code) {
     if (edit_move_plain(run, code) || edit_delete_plain(run, key)) return;
     const Typed t = typed_character(key);
-    if (t.what != Typed::None) edit_insert(run, t.ch);
+    if (t.what != Typed::None && t.what != Typed::Blank) edit_insert(run, t.ch);
 }
 
 // One of the kind's two letters is the whole answer and ends the wait as

@@ -2,7 +2,12 @@
 // release list of hot spots. While the left button is held, the first press
 // entry under the pointer acts, by the kind of its target; once the button is
 // released after such a press, the first release entry under the pointer
-// does, or else another window under it.
+// does, or else another window under it. A press on a hot area or a scroll
+// bar goes on acting while the button is held, from one run of the loop to
+// the next: a drag follows the pointer at once, and a press that stays
+// repeats as held keys do.
+
+#include <chrono>
 
 #include "ui/text_fit.h"
 #include "ui/toolkit.h"
@@ -17,6 +22,17 @@ const Spot* spot_at(const std::vector<Spot>& list, int row, int col) {
     for (const Spot& s : list)
         if (row >= s.row1 && row <= s.row2 && col >= s.col1 && col <= s.col2) return &s;
     return nullptr;
+}
+
+// The typematic pace of a held press: the first repeat, then each next one.
+constexpr platform::Nanoseconds repeatDelay = std::chrono::milliseconds(500);
+constexpr platform::Nanoseconds repeatInterval = std::chrono::milliseconds(100);
+
+// Whether a press on the entry acts again while it is held.
+template <class Spot>
+bool repeats(const Spot& spot) {
+    return spot.kind == ButtonKind::HotArea || spot.kind == ButtonKind::VerticalScrollBar ||
+           spot.kind == ButtonKind::HorizontalScrollBar;
 }
 
 }  // namespace
@@ -97,24 +113,62 @@ void Toolkit::mouse_step(DialogRun& run) {
     int row = 0, col = 0;
     bool left = false, right = false;
     mouse_read(row, col, left, right);
-    if (!left) pressReported_ = false;
-    // A press that has already given its event gives no more until released.
-    const bool fresh = !pressReported_;
+    run.repeatDue.reset();
+    if (!left) held_ = HeldPress{};
+    // A press that has already given its event gives more only where it
+    // repeats, and none after its release.
+    if (!held_.reported)
+        mouse_fresh_press(run, row, col, left);
+    else if (held_.repeats && row != 1)
+        held_press_repeat(run, row, col);
+    pressed_restore(run);
+    if (run.editField == 0 && run.cursorPlace)
+        text_locate(run.cursorPlace->first, run.cursorPlace->second);
+}
+
+// While the button is held, the entry under the pointer acts until one gives
+// an event; after a release, the release entry under the pointer.
+void Toolkit::mouse_fresh_press(DialogRun& run, int row, int col, bool left) {
+    bool right = false;
     bool pressed = false;
-    while (fresh && left && row != 1 && !run.eventSet) {
+    while (left && row != 1 && !run.eventSet) {
         pressed = true;
         mouse_press(run, row, col);
-        if (run.eventSet) {
-            pressReported_ = true;
-            break;
-        }
+        if (run.eventSet) return held_press_begin(run, row, col);
         mouse_wait_during_press();
         mouse_read(row, col, left, right);
     }
     if (pressed && !left && row != 1 && !run.eventSet) mouse_release(run, row, col);
-    pressed_restore(run);
-    if (run.editField == 0 && run.cursorPlace)
-        text_locate(run.cursorPlace->first, run.cursorPlace->second);
+}
+
+// The press gave its event: while held, it repeats if it was on a hot area
+// or a scroll bar, the first time after the typematic delay.
+void Toolkit::held_press_begin(const DialogRun& run, int row, int col) {
+    const HotSpot* spot = spot_at(run.press, row, col);
+    held_ = {.reported = true,
+             .repeats = spot && repeats(*spot),
+             .row = row,
+             .col = col,
+             .due = console_.clock().now() + repeatDelay};
+}
+
+// A held press that repeats: the repeating entry under the pointer acts at
+// once in another cell, as a new press, and again whenever the repeat is due
+// in the same one. Until then the loop's wait ends when it is due; off such
+// entries there is nothing to wait for.
+void Toolkit::held_press_repeat(DialogRun& run, int row, int col) {
+    const bool moved = row != held_.row || col != held_.col;
+    held_.row = row;
+    held_.col = col;
+    const HotSpot* spot = spot_at(run.press, row, col);
+    if (!spot || !repeats(*spot)) return;
+    const platform::Nanoseconds now = console_.clock().now();
+    if (!moved && now < held_.due) {
+        run.repeatDue = held_.due;
+        return;
+    }
+    mouse_press(run, row, col);
+    held_.due = now + (moved ? repeatDelay : repeatInterval);
 }
 
 // ---- The press ----

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
+#include <string>
+#include <vector>
 
 #include "kit/headless_console.h"
 #include "ui/keys.h"
@@ -265,6 +268,47 @@ TEST_F(DialogTest, TextFieldInsertsUpperCaseAndIgnoresPlusAndMinus) {
     EXPECT_EQ(console.bells(), 2);  // "6" and "7" each push out a character
 }
 
+// In the kinds that take typing a blank is a refused character: the wait
+// goes on with the cursor where it was, so the text is what the same keys
+// without the blank give. Digit kinds beep for it as for a letter; a text
+// field ignores it as it ignores a key that no kind takes.
+TEST_F(DialogTest, ABlankTypedIntoATypedFieldIsRefused) {
+    struct Case {
+        int kind, point;
+        std::string text, typed;
+        int blankBells;
+    } cases[] = {
+        {FieldKind::Digits, 0, "000", "1 2", 1},
+        {FieldKind::Hex, 0, "000", "A B", 1},
+        {FieldKind::Decimal, 4, "000.0000", "44 55", 1},
+        {FieldKind::Text, 0, "", "AB CD", 0},
+    };
+    for (const Case& c : cases) {
+        const auto typedText = [&](const std::string& keys) {
+            tk.field_create(1, c.text, 3, 5, 0, 0, static_cast<int>(c.typed.size()) + 3, 12);
+            console.typeText(keys);
+            console.pressKey(keyEnter);
+            const int bellsBefore = console.bells();
+            EXPECT_EQ(wait(0, 1, c.kind, c.point), DialogEvent::Enter) << keys;
+            return std::pair(tk.field_text(1), console.bells() - bellsBefore);
+        };
+        std::string withoutBlank = c.typed;
+        std::erase(withoutBlank, ' ');
+        const auto [expectedText, bells] = typedText(withoutBlank);
+        EXPECT_EQ(typedText(c.typed), std::pair(expectedText, bells + c.blankBells)) << c.typed;
+    }
+}
+
+TEST_F(DialogTest, SpaceEndsTheWaitInTheKindsThatTakeNoTyping) {
+    tk.field_create(1, "N", 3, 5, 0, 0, 1, 1);
+    for (int kind : {FieldKind::NoTyping, FieldKind::YesNo, FieldKind::Stepped, FieldKind::LetterCT,
+                     FieldKind::LetterUV, FieldKind::Binary}) {
+        console.pressKey(" ");
+        EXPECT_EQ(wait(0, 1, kind), DialogEvent::Space) << kind;
+    }
+    EXPECT_EQ(console.bells(), 0);
+}
+
 TEST_F(DialogTest, SteppedFieldShowsNoCursorAndGivesStepEvents) {
     tk.field_create(1, "VALUE", 3, 5, 0, 0, 6, 6);
     const std::pair<std::string, int> cases[] = {
@@ -315,6 +359,102 @@ TEST_F(DialogTest, HotAreaAndScrollBarReportWherePressed) {
     EXPECT_EQ(wait(), DialogEvent::Button);
     console.mouse(6, 49, true);
     EXPECT_THROW(wait(), testkit::ScriptExhausted);
+}
+
+// A hot area at rows 6 to 8, columns 12 to 21; a scroll bar in column 49
+// with its arrows on rows 6 and 11 and track positions 1 to 4 between; a
+// field on row 7 from column 39.
+class HeldPressTest : public DialogTest {
+  protected:
+    HeldPressTest() {
+        tk.button_create(3, 1, "", 2, 3, 4, 12, ButtonKind::HotArea);
+        tk.button_create(4, 1, "", 2, 40, 7, 40, ButtonKind::VerticalScrollBar);
+        tk.field_create(7, "abc", 3, 30, 0, 0, 4, 4);
+    }
+
+    // A press on each cell of the path in turn, held for `hold` on the last
+    // one and released there.
+    void drag(const std::vector<std::pair<int, int>>& path,
+              std::chrono::milliseconds hold = std::chrono::milliseconds(0)) {
+        for (auto [r, c] : path) console.mouse(r, c, true);
+        console.pause(hold);
+        console.mouse(path.back().first, path.back().second, false);
+    }
+
+    // The loop's events until the script is used up.
+    std::vector<std::string> events() {
+        std::vector<std::string> seen;
+        try {
+            for (;;) seen.push_back(describe(wait()));
+        } catch (const testkit::ScriptExhausted&) {
+        }
+        return seen;
+    }
+
+    std::string describe(int code) {
+        const int button = tk.dialog_event_info(EventInfo::Button);
+        if (code == DialogEvent::EditField)
+            return "field " + std::to_string(tk.dialog_event_info(EventInfo::Field));
+        if (code != DialogEvent::Button) return "event " + std::to_string(code);
+        if (button == 3)
+            return "area " + std::to_string(tk.dialog_event_info(EventInfo::HotRow)) + "," +
+                   std::to_string(tk.dialog_event_info(EventInfo::HotColumn));
+        if (button == 4) return "bar " + std::to_string(tk.dialog_event_info(EventInfo::Scroll));
+        return "button " + std::to_string(button);
+    }
+};
+
+// One event at the press, the first repeat half a second later, then ten a
+// second until the release.
+TEST_F(HeldPressTest, APressHeldOnAHotAreaOrAScrollBarRepeatsAtTheTypematicPace) {
+    struct Place {
+        const char* what;
+        int row, col;
+        std::string event;
+    } places[] = {
+        {"first arrow", 6, 49, "bar -1"},
+        {"second arrow", 11, 49, "bar -2"},
+        {"track", 8, 49, "bar 2"},
+        {"hot area", 7, 15, "area 2,4"},
+    };
+    const std::pair<int, size_t> holds[] = {{0, 1}, {450, 1}, {550, 2}, {1550, 12}};
+    for (const Place& p : places) {
+        for (auto [milliseconds, count] : holds) {
+            drag({{p.row, p.col}}, std::chrono::milliseconds(milliseconds));
+            EXPECT_EQ(events(), std::vector<std::string>(count, p.event))
+                << p.what << " held " << milliseconds << " ms";
+        }
+    }
+}
+
+TEST_F(HeldPressTest, ADragActsAtOnceInEveryNewCell) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> path;
+        std::vector<std::string> events;
+    } cases[] = {
+        {"along the track", {{7, 49}, {8, 49}, {10, 49}}, {"bar 1", "bar 2", "bar 4"}},
+        {"from the track onto an arrow", {{9, 49}, {11, 49}}, {"bar 3", "bar -2"}},
+        {"over the rows", {{6, 15}, {7, 15}, {8, 16}}, {"area 1,4", "area 2,4", "area 3,5"}},
+        {"off and back", {{7, 15}, {12, 30}, {7, 15}}, {"area 2,4", "area 2,4"}},
+        {"onto a button", {{7, 15}, {14, 16}}, {"area 2,4"}},
+        {"onto a field", {{7, 15}, {7, 40}}, {"area 2,4"}},
+    };
+    for (const Case& c : cases) {
+        drag(c.path);
+        EXPECT_EQ(events(), c.events) << c.what;
+    }
+}
+
+TEST_F(HeldPressTest, APressHeldOnAButtonOrAFieldGivesOneEvent) {
+    const std::pair<std::pair<int, int>, std::string> cases[] = {
+        {{14, 16}, "button 1"},
+        {{7, 40}, "field 7"},
+    };
+    for (const auto& [place, event] : cases) {
+        drag({place}, std::chrono::milliseconds(1550));
+        EXPECT_EQ(events(), std::vector<std::string>{event});
+    }
 }
 
 TEST_F(DialogTest, ReleaseAreaAnswersTheRelease) {

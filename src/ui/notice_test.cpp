@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "kit/headless_console.h"
 #include "ui/keys.h"
@@ -339,6 +343,63 @@ TEST_F(PickListTest, MouseOnTheListTheEdgesAndTheScrollBar) {
     for (const Case& c : cases) {
         for (auto [r, col] : c.clicks) console.click(r, col);
         if (c.enter) console.pressKey(keyEnter);
+        EXPECT_EQ(pick(30), c.expected) << c.what;
+        EXPECT_TRUE(console.scriptDone()) << c.what;
+    }
+}
+
+// Presses held on the arrows and the edges of the list step at the typematic
+// pace: one step at once, the first repeat after half a second, then ten a
+// second. The list has 30 entries.
+TEST_F(PickListTest, HeldArrowsAndEdgesRepeatTheirStep) {
+    struct Case {
+        const char* what;
+        int row, col;
+        bool fromTheEnd;  // End first: entry 30 selected
+    } places[] = {
+        {"down arrow", 16, 49, false},
+        {"bottom edge", 17, 35, false},
+        {"up arrow", 5, 49, true},
+        {"top edge", 4, 40, true},
+    };
+    const std::pair<int, int> holds[] = {{0, 1}, {450, 1}, {550, 2}, {1550, 12}};
+    for (const Case& p : places) {
+        for (auto [milliseconds, steps] : holds) {
+            if (p.fromTheEnd) console.pressKey(keyEnd);
+            console.mouse(p.row, p.col, true);
+            console.pause(std::chrono::milliseconds(milliseconds));
+            console.mouse(p.row, p.col, false);
+            console.pressKey(keyEnter);
+            EXPECT_EQ(pick(30), p.fromTheEnd ? 30 - steps : 1 + steps)
+                << p.what << " held " << milliseconds << " ms";
+            EXPECT_TRUE(console.scriptDone());
+        }
+    }
+}
+
+// A drag follows the pointer: over the track the list, over the rows the
+// selection, onto an edge the view scrolls. A press on a button that is
+// dragged away and released there chooses nothing.
+TEST_F(PickListTest, DragsFollowThePointer) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> path;  // held, released on the last cell
+        std::vector<std::string> after;         // keys after the release
+        int expected;
+    } cases[] = {
+        {"along the track", {{6, 49}, {8, 49}, {10, 49}}, {keyEnter}, 15},
+        {"to the end of the track", {{6, 49}, {10, 49}, {15, 49}}, {keyEnter}, 30},
+        {"back up the track", {{15, 49}, {10, 49}, {6, 49}}, {keyEnter}, 1},
+        {"over the rows", {{5, 35}, {6, 35}, {8, 40}}, {keyEnter}, 4},
+        {"back over the rows", {{12, 35}, {9, 35}}, {keyEnter}, 5},
+        {"over the rows onto the bottom edge", {{15, 35}, {16, 35}, {17, 35}}, {keyEnter}, 13},
+        {"OK dragged away", {{19, 33}, {19, 37}, {22, 70}}, {keyDown, keyEnter}, 2},
+        {"Cancel dragged away", {{19, 43}, {10, 70}}, {keyDown, keyEnter}, 2},
+    };
+    for (const Case& c : cases) {
+        for (auto [r, col] : c.path) console.mouse(r, col, true);
+        console.mouse(c.path.back().first, c.path.back().second, false);
+        for (const std::string& key : c.after) console.pressKey(key);
         EXPECT_EQ(pick(30), c.expected) << c.what;
         EXPECT_TRUE(console.scriptDone()) << c.what;
     }

@@ -317,6 +317,19 @@ class Toolkit {
         int c = 0;              // cursor offset in the field
         int pressedButton = 0;  // command button showing the pressed look
         int pressedPrevious = 0;
+        // When a held press acts again although no input comes.
+        std::optional<platform::Nanoseconds> repeatDue;
+    };
+
+    // A mouse press that has given its event and is still held. One on a hot
+    // area or a scroll bar acts again while held, on the entry under the
+    // pointer: at once when the pointer moves to another cell, and at the
+    // typematic pace while it stays.
+    struct HeldPress {
+        bool reported = false;
+        bool repeats = false;
+        int row = 0, col = 0;         // the pointer's cell when last read
+        platform::Nanoseconds due{};  // when it acts again in that cell
     };
 
     // Arguments are 16-bit values: anything beyond counts as the nearest one,
@@ -359,6 +372,7 @@ class Toolkit {
     static int key_event(const std::string& key);
     DialogRun dialog_run_begin(int focus_button, int edit_field, int field_kind, int point_column);
     void event_set(DialogRun& run, int code, const EventDetails& details);
+    void dialog_wait_for_input(const DialogRun& run);
     std::string dialog_read_key();
     void button_mode_cursor(const DialogRun& run);
     void button_key_step(DialogRun& run);
@@ -366,7 +380,10 @@ class Toolkit {
     // dialog_mouse.cpp: the mouse step, one function per kind of target
     void hot_spots_build(DialogRun& run);
     void mouse_step(DialogRun& run);
+    void mouse_fresh_press(DialogRun& run, int row, int col, bool left);
     void mouse_wait_during_press();
+    void held_press_begin(const DialogRun& run, int row, int col);
+    void held_press_repeat(DialogRun& run, int row, int col);
     void pressed_restore(DialogRun& run);
     void mouse_press(DialogRun& run, int row, int col);
     void press_field(DialogRun& run, const HotSpot& spot);
@@ -433,7 +450,7 @@ class Toolkit {
     int eventCode_ = 0;
     EventDetails pending_, latched_;
     std::function<std::string()> menubarReader_;
-    bool pressReported_ = false;  // the held mouse press has given its event
+    HeldPress held_;
 };
 
 }  // namespace ui

@@ -42,6 +42,10 @@ void HeadlessConsole::click(int row, int column) {
     mouse(row, column, false);
 }
 
+void HeadlessConsole::pause(platform::Nanoseconds quiet) {
+    pauses_.emplace_back(taken_ + static_cast<int>(script_.size()), quiet);
+}
+
 void HeadlessConsole::pressKeyWhenWaiting(const std::string& key) {
     whenWaiting_.push_back(key);
 }
@@ -80,8 +84,21 @@ void HeadlessConsole::keepCheckpointScreen() {
         atMarks_.push_back(shown_);
 }
 
+// When the quiet time under way ends, if one is. A quiet time begins when
+// the events queued before it have been taken.
+std::optional<platform::Nanoseconds> HeadlessConsole::quietUntil() {
+    while (!pauses_.empty() && pauses_.front().first <= taken_) {
+        if (!quietEnd_) quietEnd_ = clock_.now() + pauses_.front().second;
+        if (clock_.now() < *quietEnd_) return quietEnd_;
+        quietEnd_.reset();
+        pauses_.pop_front();
+    }
+    return std::nullopt;
+}
+
 const platform::InputEvent* HeadlessConsole::peek() {
     keepCheckpointScreen();
+    if (quietUntil()) return nullptr;
     return script_.empty() ? nullptr : &script_.front();
 }
 
@@ -99,16 +116,23 @@ void HeadlessConsole::pop() {
 
 void HeadlessConsole::waitForInput() {
     keepCheckpointScreen();
+    if (const auto end = quietUntil()) return clock_.sleepUntil(*end);
     if (!script_.empty() || releaseLoneEsc()) return;
     if (whenWaiting_.empty()) throw ScriptExhausted();
     pressKey(whenWaiting_.front());
     whenWaiting_.pop_front();
 }
 
+void HeadlessConsole::waitForInputUntil(platform::Nanoseconds deadline) {
+    keepCheckpointScreen();
+    if (const auto end = quietUntil()) return clock_.sleepUntil(std::min(*end, deadline));
+    waitForInput();
+}
+
 // The lone Esc's time-out is over once the script before it is taken: it
 // becomes the next key. True when it did.
 bool HeadlessConsole::releaseLoneEsc() {
-    if (!script_.empty() || !loneEsc_) return false;
+    if (!script_.empty() || !loneEsc_ || quietUntil()) return false;
     loneEsc_ = false;
     pressKey("\x1b");
     return true;

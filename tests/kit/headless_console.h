@@ -2,15 +2,18 @@
 // A console for tests: input comes from a script of events queued in advance,
 // and every screen the program presents is kept for the test to read back. A
 // wait for input with the script used up ends the test with ScriptExhausted
-// instead of hanging.
+// instead of hanging. Its clock is virtual: time passes only in the quiet
+// times of the script, while the program waits.
 
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "kit/screen_text.h"
+#include "platform/clock.h"
 #include "platform/console.h"
 
 namespace testkit {
@@ -34,6 +37,9 @@ class HeadlessConsole : public platform::Console {
     void altUp();
     void mouse(int row, int column, bool left, bool right = false);
     void click(int row, int column);  // left press and release on one cell
+    // Nothing arrives for this long after what is queued so far has been
+    // taken; a wait for input passes the time on the clock.
+    void pause(platform::Nanoseconds quiet);
     // A key that arrives only when the program waits for input with the rest
     // of the script taken, one such key per wait in the order given; polls
     // that never wait (an Esc check while working) do not see it.
@@ -43,7 +49,9 @@ class HeadlessConsole : public platform::Console {
     // waitForInput() do.
     void pressLoneEsc() { loneEsc_ = true; }
     // Whether every scripted event and key was taken.
-    bool scriptDone() const { return script_.empty() && whenWaiting_.empty() && !loneEsc_; }
+    bool scriptDone() const {
+        return script_.empty() && whenWaiting_.empty() && !loneEsc_ && pauses_.empty();
+    }
     // Marks the end of the script as queued so far: when the program first
     // looks at the input after taking everything before the mark, it has
     // brought the screen up to date with it, and that screen is kept.
@@ -83,6 +91,10 @@ class HeadlessConsole : public platform::Console {
     const platform::InputEvent* peekWaitingOutEsc() override;
     void pop() override;
     void waitForInput() override;
+    // A quiet time of the script passes until the deadline at most; without
+    // one, as waitForInput().
+    void waitForInputUntil(platform::Nanoseconds deadline) override;
+    platform::VirtualClock& clock() override { return clock_; }
     void present(const platform::ScreenImage& image) override;
     void bell() override { ++bells_; }
     void tone(int hertz, int milliseconds) override { tones_.emplace_back(hertz, milliseconds); }
@@ -91,6 +103,7 @@ class HeadlessConsole : public platform::Console {
   private:
     void keepCheckpointScreen();
     bool releaseLoneEsc();
+    std::optional<platform::Nanoseconds> quietUntil();
 
     bool mouse_;
     std::deque<platform::InputEvent> script_;
@@ -98,6 +111,10 @@ class HeadlessConsole : public platform::Console {
     bool loneEsc_ = false;
     int taken_ = 0;           // events popped off the script
     std::vector<int> marks_;  // events taken before each checkpoint
+    // The quiet times: the events taken before each, and its length.
+    std::deque<std::pair<int, platform::Nanoseconds>> pauses_;
+    std::optional<platform::Nanoseconds> quietEnd_;  // of the one under way
+    platform::VirtualClock clock_;
     std::vector<platform::ScreenImage> atMarks_;
     platform::ScreenImage shown_;
     std::vector<platform::ScreenImage> screens_;

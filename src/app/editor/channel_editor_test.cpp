@@ -538,6 +538,32 @@ TEST_F(ChannelEditorTest, FrequencyTypingAroundTheFixedPoint) {
     EXPECT_EQ(channel(1).txFrequency, 0.0);
 }
 
+// A blank typed into a frequency is refused with a beep and the digits go on
+// where they were: the field shows what the digits alone give.
+TEST_F(ChannelEditorTest, ABlankTypedIntoAFrequencyIsRefused) {
+    struct Case {
+        const char* field;
+        std::vector<std::string> before;  // the keys that reach the field
+        int row;
+    } cases[] = {
+        {"RX Frequency", {}, 3},
+        {"TX Frequency", {"4", "5", "0", keyDown, keyDown}, 5},
+    };
+    for (const Case& c : cases) {
+        const auto shownAfter = [&](const std::string& typed) {
+            tk.toolkit_reset();
+            for (const std::string& key : c.before) keys({key});
+            type(typed);
+            const int bellsBefore = console.bells();
+            EXPECT_FALSE(runEditor());
+            return std::pair(at(c.row, 34, 8), console.bells() - bellsBefore);
+        };
+        const auto [digitsAlone, bells] = shownAfter("4455");
+        EXPECT_EQ(digitsAlone, "445.5000") << c.field;
+        EXPECT_EQ(shownAfter("44 55"), std::pair(digitsAlone, bells + 1)) << c.field;
+    }
+}
+
 TEST_F(ChannelEditorTest, ClearedCheckShowsTheEmptyChannelWhenTheActionIsAbandoned) {
     // A channel without RX frequency but with settings, then Home: the check
     // empties it; the go-to dialog is cancelled.
@@ -612,6 +638,18 @@ TEST_F(ChannelEditorTest, GoToRefusesNumbersThatNameNoChannel) {
     EXPECT_FALSE(screenShows("Invalid Channel"));
     EXPECT_TRUE(screenShows("Go to channel [1..8]"));
     EXPECT_EQ(console.text(9, 52, 54), "9  ");
+}
+
+// A blank typed into the channel number is refused with a beep: "1 2" is
+// typed as 12, which names no channel.
+TEST_F(ChannelEditorTest, ABlankTypedIntoTheChannelNumberIsRefused) {
+    keys({keyHome});
+    type("1 2");
+    keys({keyEnter, keyEnter});  // the second closes the message box
+    EXPECT_FALSE(runEditor());
+    EXPECT_TRUE(console.everShown("Invalid Channel"));
+    EXPECT_EQ(console.bells(), 1);
+    EXPECT_EQ(console.text(9, 52, 54), "12 ");
 }
 
 TEST_F(ChannelEditorTest, GoToStoresTheShownChannelThenShowsTheChosenOne) {

@@ -58,6 +58,17 @@ TEST_F(SaveOnDisk, NamesThatPassAreWrittenUnderTheirFinalForm) {
     EXPECT_EQ(dir.entries().size(), 2u);
 }
 
+// A blank is refused where it is typed: the letters after it follow the ones
+// before it.
+TEST_F(SaveOnDisk, ABlankTypedIntoTheNameIsLeftOut) {
+    f.type("AB CD");
+    f.press(ui::keyEnter);
+    saveDataFile(f.app);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"ABCD.DAT"});
+    EXPECT_EQ(f.app.session.fileName, "ABCD.DAT");
+    EXPECT_TRUE(f.scriptDone());
+}
+
 // A refused name shows its message; OK returns to an emptied field (Enter
 // there gives "Invalid file name"), and nothing reaches the disk.
 TEST_F(SaveOnDisk, RefusedNamesShowTheirMessageAndWriteNothing) {

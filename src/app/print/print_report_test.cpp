@@ -118,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {ui::keyTab, ui::keyShiftTab, "r", ui::keyShiftTab, ui::keyEnter},
                  "R"},
         // Blanks cannot be typed into the name.
-        NameCase{"Blanks", {" ", "s", " ", ui::keyEnter}, "S"}),
+        NameCase{"Blanks", {" ", "s", " ", ui::keyEnter}, "S"},
+        NameCase{"BlankBetweenLetters", {"a", "b", " ", "c", "d", ui::keyEnter}, "ABCD"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(PrintReportTest, ButtonsClickedDecideLikeEnter) {
