@@ -49,15 +49,18 @@ constexpr int linuxAltBit = 3;       // KG_ALT
 
 }  // namespace
 
-std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error) {
-    int terminal = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+std::unique_ptr<TerminalConsole> TerminalConsole::open(Status& status) {
+    constexpr const char* device = "/dev/tty";
+    int terminal = ::open(device, O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (terminal < 0) {
-        error = std::string("No terminal to run in: ") + std::strerror(errno);
+        status = errnoFailure(errno, device, "No terminal to run in");
         return nullptr;
     }
+    std::string error;
     auto console = attach(terminal, terminalSettings(std::getenv), error);
     if (!console) {
         close(terminal);
+        status = failure(Condition::Other, device, error);
         return nullptr;
     }
     console->ownsTerminal_ = true;

@@ -28,6 +28,7 @@
 
 #include "platform/console.h"
 #include "platform/input_queue.h"
+#include "platform/status.h"
 #include "platform/terminal_decoder.h"
 #include "platform/terminal_settings.h"
 
@@ -36,8 +37,8 @@ namespace platform {
 class TerminalConsole final : public Console {
   public:
     // Takes over the program's controlling terminal, with the settings of the
-    // environment. Null, with the reason in `error`, when that cannot be done.
-    static std::unique_ptr<TerminalConsole> open(std::string& error);
+    // environment. Null, with the failure in `status`, when that cannot be done.
+    static std::unique_ptr<TerminalConsole> open(Status& status);
     // Takes over the terminal open on `terminal`, which stays the caller's.
     // Only one console can exist at a time.
     static std::unique_ptr<TerminalConsole> attach(int terminal, const TerminalSettings& settings,
