@@ -1,9 +1,12 @@
 #pragma once
 // The console on the real terminal: raw mode on the controlling terminal, the
 // alternate screen without autowrap, the cursor hidden unless shown, mouse
-// reporting (presses, releases and drags, SGR encoding), Alt as an Esc prefix
-// and bracketed paste; the kitty keyboard protocol's Alt presses and releases
-// where the terminal speaks it, and the Alt state of the Linux console.
+// reporting (presses, releases and drags), Alt as an Esc prefix and bracketed
+// paste, as far as the terminal's settings say it has them (see
+// terminal_capabilities.h); the kitty keyboard protocol's Alt presses and
+// releases where the terminal answers its query, and the Alt state of the
+// Linux console. A terminal whose type cannot address the cursor is refused
+// before anything is written to it.
 //
 // All of it is undone when the console ends, when a signal ends the program,
 // and around a suspend (Ctrl-Z arrives as a byte and stops the program; it
@@ -59,6 +62,7 @@ class TerminalConsole final : public Console {
   private:
     TerminalConsole(int terminal, const TerminalSettings& settings, const termios& original,
                     int wakeUps);
+    std::string enterBytes() const;
     std::string leaveBytes() const;
     void enter();
     void pump();
