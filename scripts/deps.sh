@@ -4,7 +4,7 @@
 # command to run and stops.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build libcups2-dev)
+packages=(g++ cmake ninja-build libcups2-dev libncurses-dev)
 if [ "${1:-}" = test ]; then
     packages+=(libgtest-dev libgmock-dev cups-daemon cups-client cups-filters tmux clang-format)
     # The install test: manual pages, the bash completion, the Debian package.

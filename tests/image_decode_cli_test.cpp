@@ -117,13 +117,13 @@ TEST_F(ImageDecodeCliTest, CheckFailuresExitWithTheirStatus) {
     txOutside.channel(3).rxFrequency = 160.0;
     txOutside.channel(3).txFrequency = 175.0125;
     const std::vector<Case> cases = {
-        {"empty", empty, 3, "zorvin: x.dat: At least one channel must be programmed\n"},
+        {"empty", empty, 3, "zorvin image: x.dat: At least one channel must be programmed\n"},
         {"off grid", offGrid, 4,
-         "zorvin: x.dat: channel 2: Common Reference Frequency could not be found\n"},
+         "zorvin image: x.dat: channel 2: Common Reference Frequency could not be found\n"},
         {"rx outside", rxOutside, 5,
-         "zorvin: x.dat: channel 4: RX frequency is out of range [402-512] MHz\n"},
+         "zorvin image: x.dat: channel 4: RX frequency is out of range [402-512] MHz\n"},
         {"tx outside", txOutside, 5,
-         "zorvin: x.dat: channel 3: TX frequency is out of range [136-175] MHz\n"},
+         "zorvin image: x.dat: channel 3: TX frequency is out of range [136-175] MHz\n"},
     };
     for (const Case& c : cases) {
         dir_.write("x.dat", radio::dataFileText(c.data));
@@ -139,7 +139,7 @@ TEST_F(ImageDecodeCliTest, FailuresAndWrongUsage) {
     dir_.write("not.dat", "ZORVINB\r\n 1 \r\n");
     const RunResult notData = zorvin({"image", "not.dat"});
     EXPECT_EQ(notData.status, 1);
-    EXPECT_EQ(notData.err, "This is not data file of ZORVIN radio\n");
+    EXPECT_EQ(notData.err, "zorvin image: not.dat: This is not data file of ZORVIN radio\n");
 
     const RunResult missing = zorvin({"image", "none.dat"});
     EXPECT_EQ(missing.status, 1);
@@ -150,7 +150,8 @@ TEST_F(ImageDecodeCliTest, FailuresAndWrongUsage) {
     dir_.write("short.bin", std::string(255, '\0'));
     const RunResult shortImage = zorvin({"decode", "--image", "short.bin", "-o", "b.dat"});
     EXPECT_EQ(shortImage.status, 1);
-    EXPECT_EQ(shortImage.err, "zorvin: short.bin: a radio image is 256 bytes, this file has 255\n");
+    EXPECT_EQ(shortImage.err,
+              "zorvin decode: short.bin: a radio image is 256 bytes, this file has 255\n");
     EXPECT_FALSE(std::filesystem::exists(dir_ / "b.dat"));
 
     for (const Arguments& args :
@@ -164,7 +165,10 @@ TEST_F(ImageDecodeCliTest, FailuresAndWrongUsage) {
                                 {"decode", "--wire", "w.bin", "-o", "b.dat"}}) {
         const RunResult run = zorvin(args);
         EXPECT_EQ(run.status, 2) << testing::PrintToString(args);
-        EXPECT_NE(run.err.find("Usage: zorvin"), std::string::npos) << testing::PrintToString(args);
+        // One line saying what was wrong, then where to look.
+        const std::string tryLine = "\nTry 'zorvin " + args.front() + " --help'.\n";
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - tryLine.size()) << run.err;
+        EXPECT_TRUE(run.err.ends_with(tryLine)) << run.err;
     }
     for (const Arguments& args :
          std::vector<Arguments>{{"image", "--help"}, {"decode", "--help"}}) {
@@ -225,7 +229,7 @@ TEST_F(ImageDecodeCliTest, DecodeRefusesAStreamThatIsNotWholeAndRight) {
         dir_.write("bad.bin", c.stream);
         const RunResult run = zorvin({"decode", "bad.bin", "-o", "out.dat"});
         EXPECT_EQ(run.status, 1) << c.name;
-        EXPECT_EQ(run.err, "zorvin: bad.bin: " + c.says + "\n") << c.name;
+        EXPECT_EQ(run.err, "zorvin decode: bad.bin: " + c.says + "\n") << c.name;
         EXPECT_FALSE(std::filesystem::exists(dir_ / "out.dat")) << c.name;
     }
 

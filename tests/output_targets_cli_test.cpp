@@ -94,7 +94,7 @@ TEST_F(OutputTargetsCliTest, ADirectoryIsRefused) {
     fs::create_directory(dir_ / "somedir");
     const RunResult run = zorvin({"image", "a.dat", "-o", "somedir"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "zorvin: somedir: Is a directory\n");
+    EXPECT_EQ(run.err, "zorvin image: somedir: Is a directory\n");
     EXPECT_TRUE(fs::is_directory(dir_ / "somedir"));
     EXPECT_TRUE(fs::is_empty(dir_ / "somedir"));
 }
@@ -104,12 +104,12 @@ TEST_F(OutputTargetsCliTest, ControlBytesOfNamesAreShownEscaped) {
         Arguments args;
         const char* firstLine;
     } cases[] = {
-        {{"report", "\x1b]0;T\a"}, "zorvin: '\\e]0;T\\a': No such file or directory"},
-        {{"image", "a.dat", "-o", "x\x1b/y"}, "zorvin: 'x\\e/y': No such file or directory"},
+        {{"report", "\x1b]0;T\a"}, "zorvin report: '\\e]0;T\\a': No such file or directory"},
+        {{"image", "a.dat", "-o", "x\x1b/y"}, "zorvin image: 'x\\e/y': No such file or directory"},
         {{"decode", "--image", "\t.bin", "-o", "b.dat"},
-         "zorvin: '\\t.bin': a radio image is 256 bytes, this file has 255"},
+         "zorvin decode: '\\t.bin': a radio image is 256 bytes, this file has 255"},
         {{"image", "empty\x1b.dat"},
-         "zorvin: 'empty\\e.dat': At least one channel must be programmed"},
+         "zorvin image: 'empty\\e.dat': At least one channel must be programmed"},
         {{"image", "a.dat", "\x1b[2J"}, "zorvin image: unexpected argument '\\e[2J'"},
         {{"report", "a.dat", "--\x9b"}, "zorvin report: unknown option '--\\x9b'"},
         {{"program", "a.dat", "--port", "/none/tty\x1b"},

@@ -88,7 +88,9 @@ TEST_F(ReportCommandTest, FailuresExitWithOne) {
     for (const char* name : {"lower.dat", "empty.dat"}) {
         Result r = run({"report", path(name), "-o", path("out.txt")});
         EXPECT_EQ(r.status, 1) << name;
-        EXPECT_EQ(r.err, "This is not data file of ZORVIN radio\n") << name;
+        EXPECT_EQ(r.err,
+                  "zorvin report: " + path(name) + ": This is not data file of ZORVIN radio\n")
+            << name;
         EXPECT_FALSE(fs::exists(path("out.txt"))) << name;
     }
     Result missing = run({"report", path("missing.dat")});
@@ -111,8 +113,10 @@ TEST_F(ReportCommandTest, WrongUsageExitsWithTwo) {
                                                         {"report", file, "--name"}}) {
         Result r = run(args);
         EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
-        EXPECT_NE(r.err.find("Usage: zorvin report"), std::string::npos)
-            << testing::PrintToString(args);
+        // One line saying what was wrong, then where to look.
+        const std::string tryLine = "\nTry 'zorvin report --help'.\n";
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - tryLine.size()) << r.err;
+        EXPECT_TRUE(r.err.ends_with(tryLine)) << r.err;
         EXPECT_EQ(r.out, "") << testing::PrintToString(args);
     }
 }

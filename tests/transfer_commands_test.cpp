@@ -108,10 +108,10 @@ TEST_F(TransferCommandsTest, RefusesWhatCannotBeTransferred) {
         int status;
         std::string says;
     } cases[] = {
-        {{"program", "--port", "sim"}, 2, "no data file given"},
-        {{"program", path("empty.dat")}, 2, "no port given"},
-        {{"read", "-o", path("x.dat")}, 2, "no port given"},
-        {{"read", "--port", "sim"}, 2, "no data file given"},
+        {{"program", "--port", "sim"}, 2, "zorvin program: missing FILE"},
+        {{"program", path("empty.dat")}, 2, "zorvin program: missing --port DEVICE"},
+        {{"read", "-o", path("x.dat")}, 2, "zorvin read: missing --port DEVICE"},
+        {{"read", "--port", "sim"}, 2, "zorvin read: missing -o FILE.DAT"},
         {{"program", path("empty.dat"), "--port", "sim"},
          3,
          "At least one channel must be programmed"},

@@ -1,7 +1,11 @@
 #pragma once
-// The arguments of one subcommand: options that take a value, options that
-// stand alone, at most one operand, and the --help and --version every
-// subcommand answers.
+// The arguments of the program and of each subcommand, read by one set of
+// rules: options that take a value (`--port DEVICE`, `--port=DEVICE`, and
+// for a short option `-o OUT` or `-oOUT`), options that stand alone, at most
+// one operand, and the -h, --help and --version that every command answers.
+// Options and the operand come in any order; "--" ends the options, and a
+// lone "-" is an operand (standard input or output, as the command says).
+// The value of an option is the next argument whatever it looks like.
 
 #include <map>
 #include <optional>
@@ -13,17 +17,21 @@
 namespace cli {
 
 struct CommandSyntax {
-    std::string name;   // messages start with "zorvin NAME: "
-    std::string usage;  // shown by --help, and after a usage error
-    std::vector<std::string> valueOptions;
+    std::string name;   // messages start with "zorvin NAME: ", or "zorvin: " without a name
+    std::string usage;  // shown by -h and --help
+    std::vector<std::string> valueOptions;  // each given at most once
     std::vector<std::string> flags;
     bool takesOperand = false;
+    // The operand names a subcommand: the options end before it, and the
+    // arguments from it on are the subcommand's own.
+    bool operandIsCommand = false;
 };
 
 struct ParsedArguments {
     std::map<std::string, std::string, std::less<>> values;
     std::set<std::string, std::less<>> flags;
     std::string operand;
+    int operandIndex = 0;  // where the operand stands in argv; 0 without one
 
     bool given(std::string_view option) const { return values.contains(option); }
     bool flag(std::string_view option) const { return flags.contains(option); }
@@ -33,13 +41,32 @@ struct ParsedArguments {
     }
 };
 
-// Reads argv[1..argc-1] (argv[0] is the subcommand's name). Returns nothing
-// when the subcommand must end at once, with `status` 0 after --help or
-// --version and 2 after wrong usage (message and usage on standard error).
+// The end of every command's usage: the options that every command takes.
+inline constexpr const char* commonOptionsUsage =
+    "  -h, --help     show this help and exit\n"
+    "  --version      show the version and exit\n";
+
+// What a command's arguments ask for.
+struct ArgumentReading {
+    enum class Outcome { Run, Help, Version, WrongUsage };
+    Outcome outcome = Outcome::Run;
+    ParsedArguments arguments;  // what was read, complete for Run
+    std::string wrong;          // for WrongUsage: what was wrong, in one line
+};
+
+// Reads argv[1..argc-1] (argv[0] is the command's name) without printing.
+// -h, --help and --version take effect where they stand, so that wrong usage
+// before them counts first.
+ArgumentReading readArguments(int argc, char** argv, const CommandSyntax& syntax);
+
+// readArguments, then what the command must print at once. Returns nothing
+// when the command must end, with `status` 0 after the help (on standard
+// output) or the version, and 2 after wrong usage (see usageError).
 std::optional<ParsedArguments> parseArguments(int argc, char** argv, const CommandSyntax& syntax,
                                               int& status);
 
-// Prints "zorvin NAME: message" and the usage on standard error; returns 2.
+// Prints "zorvin NAME: message", then "Try 'zorvin NAME --help'.", on
+// standard error; returns 2.
 int usageError(const CommandSyntax& syntax, const std::string& message);
 
 // Prints "zorvin NAME: message" on standard error; returns 1.

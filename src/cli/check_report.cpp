@@ -1,25 +1,25 @@
 #include "cli/check_report.h"
 
+#include "cli/messages.h"
 #include "cli/path_files.h"
-#include "cli/quoted_name.h"
 #include "radio/check_message.h"
 
 namespace cli {
 
 int reportCheckFailure(const std::string& input, const radio::RadioData& data,
                        const radio::CheckResult& check) {
-    const std::string file = quotedName(input);
+    const std::string file = inputName(input);
     const std::string reason = radio::checkFailureReason(data, check.failure);
     const std::string channel = "channel " + std::to_string(check.channel) + ": ";
     switch (check.failure) {
         case radio::CheckFailure::NoProgrammedChannel:
-            printError(file + ": " + reason);
+            printErrorAbout(file, reason);
             return 3;
         case radio::CheckFailure::NoCommonReference:
-            printError(file + ": " + channel + reason);
+            printErrorAbout(file, channel + reason);
             return 4;
         default:
-            printError(file + ": " + channel + reason);
+            printErrorAbout(file, channel + reason);
             return 5;
     }
 }

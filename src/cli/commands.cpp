@@ -1,37 +1,45 @@
 #include "cli/commands.h"
 
-#include <cstdio>
-#include <cstring>
-#include <initializer_list>
+#include <cstdlib>
+#include <string>
 
+#include "cli/arguments.h"
 #include "cli/decode_command.h"
 #include "cli/full_screen.h"
 #include "cli/image_command.h"
+#include "cli/messages.h"
 #include "cli/program_command.h"
+#include "cli/quoted_name.h"
 #include "cli/read_command.h"
 #include "cli/report_command.h"
+#include "cli/settings.h"
 
 namespace cli {
 namespace {
 
-constexpr const char* usageText =
-    "Usage: zorvin [--com1 DEVICE] [--com2 DEVICE] [--printer DESTINATION]\n"
-    "       zorvin SUBCOMMAND ...\n"
-    "Programming software for the ZORVIN eight-channel hand-held radio.\n"
-    "Without a subcommand: the full-screen program in this terminal and directory.\n"
-    "COM1 and COM2 default to $ZORVIN_COM1 and $ZORVIN_COM2, else /dev/ttyS0 and\n"
-    "/dev/ttyS1 (the device \"sim\" is a simulated radio); the printer to\n"
-    "$ZORVIN_PRINTER, else the default queue of the printing service.\n"
-    "\n"
-    "Subcommands:\n"
-    "  image FILE.DAT [-o OUT] [--wire]   radio image (or wire stream) of a data file\n"
-    "  decode WIRE.BIN -o OUT.DAT [--lenient]  data file from a wire stream\n"
-    "  decode --image IMAGE.BIN -o OUT.DAT  data file from a 256-byte image\n"
-    "  report FILE.DAT [--name NAME] [-o OUT]  the printed report's lines\n"
-    "  program FILE.DAT --port DEVICE     program a radio\n"
-    "  read --port DEVICE -o FILE.DAT     read a radio\n"
-    "\n"
-    "Options: --help, --version\n";
+const std::string usageText =
+    std::string(
+        "Usage: zorvin [--com1 DEVICE] [--com2 DEVICE] [--printer DESTINATION]\n"
+        "       zorvin SUBCOMMAND [ARGUMENT...]\n"
+        "Programming software for the ZORVIN eight-channel hand-held radio.\n"
+        "Without a subcommand: the full-screen program in this terminal and directory.\n"
+        "COM1 and COM2 default to $ZORVIN_COM1 and $ZORVIN_COM2, else /dev/ttyS0 and\n"
+        "/dev/ttyS1 (the device \"sim\" is a simulated radio); the printer to\n"
+        "$ZORVIN_PRINTER, else the default queue of the printing service. These three\n"
+        "options are the full-screen program's only.\n"
+        "\n"
+        "Subcommands (zorvin SUBCOMMAND --help tells more):\n"
+        "  image FILE.DAT [-o OUT] [--wire]   radio image (or wire stream) of a data file\n"
+        "  decode WIRE.BIN -o OUT.DAT [--lenient]  data file from a wire stream\n"
+        "  decode --image IMAGE.BIN -o OUT.DAT  data file from a 256-byte image\n"
+        "  report FILE.DAT [--name NAME] [-o OUT]  the printed report's lines\n"
+        "  program FILE.DAT --port DEVICE     program a radio\n"
+        "  read --port DEVICE -o FILE.DAT     read a radio\n"
+        "A file to read given as \"-\" is standard input; -o - is standard output.\n"
+        "\n") +
+    commonOptionsUsage;
+
+const CommandSyntax syntax{"", usageText, settingOptions(), {}, true, true};
 
 // Each subcommand takes its own arguments, argv[0] being its name.
 struct Subcommand {
@@ -44,34 +52,30 @@ constexpr Subcommand subcommands[] = {
     {"program", programCommand}, {"read", readCommand},
 };
 
-// No subcommand, or the options of the full-screen program.
-bool isFullScreen(int argc, char** argv) {
-    if (argc < 2) return true;
-    for (const char* option : {"--com1", "--com2", "--printer"}) {
-        if (std::strncmp(argv[1], option, std::strlen(option)) == 0) return true;
+const Subcommand* subcommandNamed(const std::string& name) {
+    for (const Subcommand& s : subcommands) {
+        if (name == s.name) return &s;
     }
-    return false;
+    return nullptr;
 }
 
 }  // namespace
 
 int run(int argc, char** argv) {
-    if (isFullScreen(argc, argv)) return fullScreenCommand(argc, argv);
-    if (argc >= 2) {
-        for (const Subcommand& s : subcommands) {
-            if (std::strcmp(argv[1], s.name) == 0) return s.run(argc - 1, argv + 1);
-        }
-        if (std::strcmp(argv[1], "--version") == 0) {
-            std::printf("zorvin %s\n", ZORVIN_VERSION);
-            return 0;
-        }
-        if (std::strcmp(argv[1], "--help") == 0) {
-            std::fputs(usageText, stdout);
-            return 0;
-        }
+    int status = 0;
+    const auto args = parseArguments(argc, argv, syntax, status);
+    if (!args) return status;
+    if (args->operandIndex == 0) return fullScreenCommand(settingsOf(*args, std::getenv));
+    const Subcommand* subcommand = subcommandNamed(args->operand);
+    if (subcommand == nullptr)
+        return usageError(syntax, "unknown command " + quotedWord(args->operand));
+    if (!args->values.empty()) {
+        return usageError(syntax, "option " + quotedWord(args->values.begin()->first) +
+                                      " is for the full-screen program, not for " +
+                                      quotedWord(subcommand->name));
     }
-    std::fputs(usageText, stderr);
-    return 2;
+    setMessageCommand(subcommand->name);
+    return subcommand->run(argc - args->operandIndex, argv + args->operandIndex);
 }
 
 }  // namespace cli

@@ -9,7 +9,6 @@
 
 #include "cli/arguments.h"
 #include "cli/path_files.h"
-#include "cli/quoted_name.h"
 #include "radio/data_file.h"
 #include "radio/radio_image.h"
 #include "radio/wire_form.h"
@@ -17,18 +16,22 @@
 namespace cli {
 namespace {
 
-const CommandSyntax syntax{"decode",
-                           "Usage: zorvin decode WIRE.BIN -o OUT.DAT [--lenient]\n"
-                           "       zorvin decode --image IMAGE.BIN -o OUT.DAT\n"
-                           "The data file of a 560-byte wire stream, every byte with the tag\n"
-                           "or address of its place, or of a 256-byte radio image.\n"
-                           "\n"
-                           "  --lenient  take a short or wrongly tagged stream as it is: a\n"
-                           "             missing tail reads as zeros, tags are ignored\n"
-                           "  --help, --version\n",
-                           {"-o"},
-                           {"--image", "--lenient"},
-                           true};
+const CommandSyntax syntax{
+    "decode",
+    std::string("Usage: zorvin decode WIRE.BIN -o OUT.DAT [--lenient]\n"
+                "       zorvin decode --image IMAGE.BIN -o OUT.DAT\n"
+                "The data file of a 560-byte wire stream, every byte with the tag\n"
+                "or address of its place, or of a 256-byte radio image. An input\n"
+                "file \"-\" is standard input.\n"
+                "\n"
+                "  -o OUT.DAT     the data file to write (\"-\" is standard output)\n"
+                "  --image        the input is a radio image, not a wire stream\n"
+                "  --lenient      take a short or wrongly tagged stream as it is: a\n"
+                "                 missing tail reads as zeros, tags are ignored\n") +
+        commonOptionsUsage,
+    {"-o"},
+    {"--image", "--lenient"},
+    true};
 
 std::string hexByte(unsigned byte) {
     char text[8];
@@ -52,13 +55,13 @@ std::string misfitText(int position, uint8_t byte) {
 std::optional<radio::RadioImage> imageOfWire(const std::string& input,
                                              const std::vector<uint8_t>& bytes, bool lenient) {
     if (!lenient && bytes.size() != radio::wireStreamSize) {
-        printError(quotedName(input) + ": a wire stream is " +
-                   std::to_string(radio::wireStreamSize) + " bytes, this file has " +
-                   std::to_string(bytes.size()));
+        printErrorAbout(inputName(input),
+                        "a wire stream is " + std::to_string(radio::wireStreamSize) +
+                            " bytes, this file has " + std::to_string(bytes.size()));
         return std::nullopt;
     }
     if (const std::optional<int> bad = radio::firstMisfitWireByte(bytes); !lenient && bad) {
-        printError(quotedName(input) + ": " + misfitText(*bad, bytes[*bad]));
+        printErrorAbout(inputName(input), misfitText(*bad, bytes[*bad]));
         return std::nullopt;
     }
     return radio::decodeWireBlocks(bytes);
@@ -70,8 +73,9 @@ std::optional<radio::RadioImage> imageOfImageFile(const std::string& input,
                                                   const std::vector<uint8_t>& bytes) {
     radio::RadioImage image{};
     if (bytes.size() != image.size()) {
-        printError(quotedName(input) + ": a radio image is " + std::to_string(image.size()) +
-                   " bytes, this file has " + std::to_string(bytes.size()));
+        printErrorAbout(inputName(input), "a radio image is " + std::to_string(image.size()) +
+                                              " bytes, this file has " +
+                                              std::to_string(bytes.size()));
         return std::nullopt;
     }
     std::copy(bytes.begin(), bytes.end(), image.begin());
@@ -85,8 +89,8 @@ int decodeCommand(int argc, char** argv) {
     const auto args = parseArguments(argc, argv, syntax, status);
     if (!args) return status;
     const std::string& input = args->operand;
-    if (input.empty()) return usageError(syntax, "no input file given");
-    if (!args->given("-o")) return usageError(syntax, "no output given (-o OUT.DAT)");
+    if (input.empty()) return usageError(syntax, "missing FILE");
+    if (!args->given("-o")) return usageError(syntax, "missing -o OUT.DAT");
     const bool fromImage = args->flag("--image");
     if (fromImage && args->flag("--lenient"))
         return usageError(syntax, "--lenient is for a wire stream, not an image");

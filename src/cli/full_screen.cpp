@@ -1,15 +1,13 @@
 #include "cli/full_screen.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "app/app.h"
 #include "app/application.h"
 #include "cli/command_ports.h"
-#include "cli/settings.h"
+#include "cli/messages.h"
 #include "platform/posix_file_system.h"
 #include "platform/system_printer.h"
 #include "platform/terminal_console.h"
@@ -18,20 +16,11 @@
 
 namespace cli {
 
-int fullScreenCommand(int argc, char** argv) {
-    std::string error;
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    std::optional<app::Settings> settings = parseSettings(args, std::getenv, error);
-    if (!settings) {
-        std::fprintf(
-            stderr,
-            "zorvin: %s\nUsage: zorvin [--com1 DEVICE] [--com2 DEVICE] [--printer DESTINATION]\n",
-            error.c_str());
-        return 2;
-    }
-    std::unique_ptr<platform::TerminalConsole> console = platform::TerminalConsole::open(error);
+int fullScreenCommand(const app::Settings& settings) {
+    platform::Status status;
+    std::unique_ptr<platform::TerminalConsole> console = platform::TerminalConsole::open(status);
     if (!console) {
-        std::fprintf(stderr, "zorvin: %s\n", error.c_str());
+        printErrorAbout(status.subject, status.reason);
         return 1;
     }
 
@@ -45,12 +34,12 @@ int fullScreenCommand(int argc, char** argv) {
     // positive of its aggregate initialisation with a string member).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-    app::App app{{}, {}, 0, *settings, tk, ports.clock, files, printer, ports.ports, &menubar};
+    app::App app{{}, {}, 0, settings, tk, ports.clock, files, printer, ports.ports, &menubar};
 #pragma GCC diagnostic pop
     // A stop with a message gives the terminal back before the message shows.
     tk.set_fatal([&console](const std::string& message) {
         console.reset();
-        std::fprintf(stderr, "%s\n", message.c_str());
+        printError(message);
         std::exit(1);
     });
 

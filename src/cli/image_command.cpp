@@ -16,13 +16,19 @@
 namespace cli {
 namespace {
 
-const CommandSyntax syntax{"image",
-                           "Usage: zorvin image FILE.DAT [-o OUT] [--wire]\n"
-                           "The radio image (--wire: the wire stream) of a data file, as raw\n"
-                           "bytes to OUT (\"-\" is standard output), or a hex dump without -o.\n",
-                           {"-o"},
-                           {"--wire"},
-                           true};
+const CommandSyntax syntax{
+    "image",
+    std::string("Usage: zorvin image FILE.DAT [-o OUT] [--wire]\n"
+                "The radio image of a data file, after the programming data check: raw\n"
+                "bytes to OUT, or a hex dump on standard output without -o. FILE.DAT \"-\"\n"
+                "is standard input.\n"
+                "\n"
+                "  -o OUT         write the raw bytes to OUT (\"-\" is standard output)\n"
+                "  --wire         the 560-byte wire stream instead of the 256-byte image\n") +
+        commonOptionsUsage,
+    {"-o"},
+    {"--wire"},
+    true};
 
 // Sixteen bytes per line as two hex digits each, separated by blanks.
 std::string hexDump(std::span<const uint8_t> bytes) {
@@ -43,7 +49,7 @@ int imageCommand(int argc, char** argv) {
     const auto args = parseArguments(argc, argv, syntax, status);
     if (!args) return status;
     const std::string& input = args->operand;
-    if (input.empty()) return usageError(syntax, "no data file given");
+    if (input.empty()) return usageError(syntax, "missing FILE");
 
     radio::RadioData data;
     radio::SessionState session;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "cli/quoted_name.h"
+#include "platform/file_system.h"
 #include "platform/posix_file_system.h"
 #include "radio/data_file.h"
 
@@ -24,30 +24,44 @@ SplitPath splitPath(const std::string& path) {
 // The status names the file by its plain name; the user gave a path.
 bool report(const platform::Status& status, const std::string& path) {
     if (status.ok()) return true;
-    printError(quotedName(path) + ": " + status.reason);
+    printErrorAbout(path, status.reason);
+    return false;
+}
+
+// Standard input to its end, or the read limit's worth of its start, as a
+// file is read.
+bool readStandardInput(std::string& contents) {
+    contents.resize(platform::maxReadSize);
+    const std::size_t got = std::fread(contents.data(), 1, contents.size(), stdin);
+    contents.resize(got);
+    if (!std::ferror(stdin)) return true;
+    printErrorAbout("standard input", "read failed");
+    return false;
+}
+
+bool writeStandardOutput(std::string_view bytes) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
+        std::fflush(stdout) == 0)
+        return true;
+    printErrorAbout("standard output", "write failed");
     return false;
 }
 
 }  // namespace
 
-void printError(std::string_view message) {
-    std::fprintf(stderr, "zorvin: %.*s\n", static_cast<int>(message.size()), message.data());
+std::string inputName(const std::string& path) {
+    return path == "-" ? "standard input" : path;
 }
 
 bool readPathFile(const std::string& path, std::string& contents) {
+    if (path == "-") return readStandardInput(contents);
     const SplitPath split = splitPath(path);
     platform::PosixFileSystem files(split.directory);
     return report(files.read(split.name, contents), path);
 }
 
 bool writePathFile(const std::string& path, std::string_view bytes) {
-    if (path == "-") {
-        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
-            std::fflush(stdout) == 0)
-            return true;
-        printError("standard output: write failed");
-        return false;
-    }
+    if (path == "-") return writeStandardOutput(bytes);
     const SplitPath split = splitPath(path);
     platform::PosixFileSystem files(split.directory);
     std::unique_ptr<platform::FileWriter> writer;
@@ -61,7 +75,7 @@ bool loadDataFileAt(const std::string& path, radio::RadioData& data, radio::Sess
     std::string contents;
     if (!readPathFile(path, contents)) return false;
     if (radio::readDataFile(contents, data, session) == radio::DataFileRead::NotDataFile) {
-        std::fputs("This is not data file of ZORVIN radio\n", stderr);
+        printErrorAbout(inputName(path), "This is not data file of ZORVIN radio");
         return false;
     }
     return true;

@@ -1,6 +1,5 @@
 #include "cli/program_command.h"
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -17,12 +16,15 @@ namespace {
 
 const CommandSyntax syntax{
     "program",
-    "Usage: zorvin program FILE.DAT --port DEVICE\n"
-    "Programs the radio on DEVICE (a serial device such as /dev/ttyUSB0, or sim for the\n"
-    "simulated radio) with the data of FILE.DAT: the image goes out 100 times, about 5\n"
-    "minutes. The radio answers nothing; its LED shows whether it took the data.\n"
-    "\n"
-    "  --help, --version\n",
+    std::string(
+        "Usage: zorvin program FILE.DAT --port DEVICE\n"
+        "Programs the radio on DEVICE with the data of FILE.DAT (\"-\" is standard input):\n"
+        "the image goes out 100 times, about 5 minutes. The radio answers nothing; its\n"
+        "LED shows whether it took the data.\n"
+        "\n"
+        "  --port DEVICE  the radio's serial device, such as /dev/ttyUSB0, or sim for\n"
+        "                 the simulated radio\n") +
+        commonOptionsUsage,
     {"--port"},
     {},
     true};
@@ -35,8 +37,8 @@ int programCommand(int argc, char** argv) {
     if (!args) return status;
     const std::string& path = args->operand;
     const std::string device = args->value("--port");
-    if (path.empty()) return usageError(syntax, "no data file given");
-    if (device.empty()) return usageError(syntax, "no port given (--port DEVICE)");
+    if (path.empty()) return usageError(syntax, "missing FILE");
+    if (device.empty()) return usageError(syntax, "missing --port DEVICE");
 
     radio::RadioData data;
     radio::SessionState session;
@@ -49,20 +51,21 @@ int programCommand(int argc, char** argv) {
     if (!radiolink::serialInit(ports.line, ports.ports, device))
         return commandFailure(syntax, withQuotedName(ports.line.failure.reason, device));
     radiolink::TransferHooks hooks;
-    hooks.progress = [](int pass, int block) {
-        if (block == 16)
-            std::fprintf(stderr, "pass %d of %d sent\n", pass, radiolink::programPasses);
+    hooks.progress = [&device](int pass, int block) {
+        if (block == 16) {
+            printErrorAbout(device, "pass " + std::to_string(pass) + " of " +
+                                        std::to_string(radiolink::programPasses) + " sent");
+        }
     };
-    std::fprintf(stderr, "Programming the radio on %s...\n", quotedName(device).c_str());
+    printErrorAbout(device, "Programming the radio...");
     if (radiolink::programRadio(data, ports.line, hooks) ==
         radiolink::ProgramOutcome::DeviceFailed) {
-        return commandFailure(
-            syntax, "programming failed: " + withQuotedName(ports.line.failure.reason, device));
+        printErrorAbout(device,
+                        "programming failed: " + withQuotedName(ports.line.failure.reason, device));
+        return 1;
     }
-    std::fputs(
-        "If the LED is blinking, programming was successful.\n"
-        "If the LED is not blinking, programming has failed.\n",
-        stderr);
+    printErrorAbout(device, "If the LED is blinking, programming was successful.");
+    printErrorAbout(device, "If the LED is not blinking, programming has failed.");
     return 0;
 }
 

@@ -87,6 +87,11 @@ std::string quotedName(std::string_view name) {
     return quoted + "'";
 }
 
+std::string quotedWord(std::string_view word) {
+    const std::string quoted = quotedName(word);
+    return quoted == word ? "'" + quoted + "'" : quoted;
+}
+
 std::string withQuotedName(std::string_view text, std::string_view name) {
     const std::string quoted = quotedName(name);
     if (name.empty() || quoted == name) return std::string{text};

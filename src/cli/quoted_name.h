@@ -14,6 +14,10 @@ namespace cli {
 // \' and \\ for the quote and the backslash.
 std::string quotedName(std::string_view name);
 
+// A word of the command line as a message names it: in single quotes, with
+// its bytes escaped as quotedName escapes them ('--bogus', '\e[2J').
+std::string quotedWord(std::string_view word);
+
 // `text` with each occurrence of `name` as quotedName shows it: for the
 // reasons of the system's services, which name their device in their words.
 std::string withQuotedName(std::string_view text, std::string_view name);

@@ -35,6 +35,12 @@ TEST(QuotedNameTest, OtherNamesAreQuotedWithTheirBytesEscaped) {
     for (const auto& c : cases) EXPECT_EQ(quotedName(c.name), c.shown) << c.shown;
 }
 
+TEST(QuotedNameTest, AWordOfTheCommandLineIsAlwaysInQuotes) {
+    EXPECT_EQ(quotedWord("--bogus"), "'--bogus'");
+    EXPECT_EQ(quotedWord(""), "''");
+    EXPECT_EQ(quotedWord("\x1b[2J"), "'\\e[2J'");  // quoted once, not twice
+}
+
 TEST(QuotedNameTest, ANameInATextIsQuotedWhereverItStands) {
     const struct {
         const char* text;

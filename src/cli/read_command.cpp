@@ -1,6 +1,5 @@
 #include "cli/read_command.h"
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -16,11 +15,14 @@ namespace {
 
 const CommandSyntax syntax{
     "read",
-    "Usage: zorvin read --port DEVICE -o FILE.DAT\n"
-    "Reads the radio on DEVICE (a serial device such as /dev/ttyUSB0, or sim for the\n"
-    "simulated radio), which must be sending its data, and saves them in FILE.DAT.\n"
-    "\n"
-    "  --help, --version\n",
+    std::string("Usage: zorvin read --port DEVICE -o FILE.DAT\n"
+                "Reads the radio on DEVICE, which must be sending its data, and saves them\n"
+                "in FILE.DAT.\n"
+                "\n"
+                "  --port DEVICE  the radio's serial device, such as /dev/ttyUSB0, or sim for\n"
+                "                 the simulated radio\n"
+                "  -o FILE.DAT    the data file to write (\"-\" is standard output)\n") +
+        commonOptionsUsage,
     {"--port", "-o"},
     {},
     false};
@@ -33,8 +35,8 @@ int readCommand(int argc, char** argv) {
     if (!args) return status;
     const std::string device = args->value("--port");
     const std::string out = args->value("-o");
-    if (device.empty()) return usageError(syntax, "no port given (--port DEVICE)");
-    if (out.empty()) return usageError(syntax, "no data file given (-o FILE.DAT)");
+    if (device.empty()) return usageError(syntax, "missing --port DEVICE");
+    if (out.empty()) return usageError(syntax, "missing -o FILE.DAT");
 
     CommandPorts ports;
     if (!radiolink::serialInit(ports.line, ports.ports, device))
@@ -42,18 +44,19 @@ int readCommand(int argc, char** argv) {
     radio::RadioData data;
     radio::SessionState session;
     radio::resetRadioData(data, session);
-    std::fprintf(stderr, "Waiting for the radio on %s...\n", quotedName(device).c_str());
+    printErrorAbout(device, "Waiting for the radio...");
     radiolink::TransferHooks hooks;
-    hooks.progress = [](int done, int total) {
-        if (done == 4) std::fputs("receiving\n", stderr);
-        if (done == total) std::fprintf(stderr, "%d bytes received\n", total);
+    hooks.progress = [&device](int done, int total) {
+        if (done == 4) printErrorAbout(device, "receiving");
+        if (done == total) printErrorAbout(device, std::to_string(total) + " bytes received");
     };
     if (radiolink::readRadio(data, session, ports.line, hooks) !=
         radiolink::ReadOutcome::Received) {
         const platform::Status& why = ports.line.failure;
-        return commandFailure(
-            syntax, why.ok() ? "Communication failed"
-                             : "Communication failed: " + withQuotedName(why.reason, device));
+        printErrorAbout(device,
+                        why.ok() ? "Communication failed"
+                                 : "Communication failed: " + withQuotedName(why.reason, device));
+        return 1;
     }
     if (!saveDataFileAt(out, data)) return 1;
     return 0;

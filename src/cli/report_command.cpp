@@ -14,12 +14,14 @@ namespace {
 
 const CommandSyntax syntax{
     "report",
-    "Usage: zorvin report FILE.DAT [--name NAME] [-o OUT]\n"
-    "Writes the printed report of a data file, one line feed after each line.\n"
-    "\n"
-    "  --name NAME  print NAME on the report's FILE NAME line\n"
-    "  -o OUT       write to OUT instead of standard output (\"-\" is standard output)\n"
-    "  --help, --version\n",
+    std::string("Usage: zorvin report FILE.DAT [--name NAME] [-o OUT]\n"
+                "Writes the printed report of a data file, one line feed after each line.\n"
+                "FILE.DAT \"-\" is standard input.\n"
+                "\n"
+                "  --name NAME    print NAME on the report's FILE NAME line\n"
+                "  -o OUT         write to OUT instead of standard output (\"-\" is standard\n"
+                "                 output)\n") +
+        commonOptionsUsage,
     {"--name", "-o"},
     {},
     true};
@@ -30,7 +32,7 @@ int reportCommand(int argc, char** argv) {
     int status = 0;
     const auto args = parseArguments(argc, argv, syntax, status);
     if (!args) return status;
-    if (args->operand.empty()) return usageError(syntax, "no data file given");
+    if (args->operand.empty()) return usageError(syntax, "missing FILE");
 
     radio::RadioData data;
     radio::SessionState session;

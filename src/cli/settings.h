@@ -3,21 +3,23 @@
 // and the printer, from the environment and then the command line.
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "cli/arguments.h"
 
 namespace cli {
 
 using Environment = std::function<const char*(const char* name)>;
 
-// ZORVIN_COM1, ZORVIN_COM2 and ZORVIN_PRINTER give the defaults; the options
-// --com1 DEVICE, --com2 DEVICE and --printer DESTINATION (also as
-// --option=VALUE) override them. Returns nothing and sets `error` on an
-// unknown option or a missing value.
-std::optional<app::Settings> parseSettings(const std::vector<std::string>& args,
-                                           const Environment& environment, std::string& error);
+// The options that set them, each taking a value: --com1 DEVICE,
+// --com2 DEVICE and --printer DESTINATION.
+const std::vector<std::string>& settingOptions();
+
+// The value of each option given, else of its environment variable
+// (ZORVIN_COM1, ZORVIN_COM2, ZORVIN_PRINTER; an empty one counts as unset),
+// else the default.
+app::Settings settingsOf(const ParsedArguments& options, const Environment& environment);
 
 }  // namespace cli

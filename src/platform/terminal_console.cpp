@@ -12,19 +12,30 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/terminal_capabilities.h"
 #include "platform/terminal_signals.h"
 #include "platform/terminal_writer.h"
 
 namespace platform {
 namespace {
 
-// The alternate screen, no autowrap, no cursor, mouse presses, releases and
-// drags in SGR encoding, Alt as an Esc prefix, bracketed paste.
-constexpr std::string_view enterModes =
-    "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?1036h\x1b[?2004h";
-constexpr std::string_view leaveModes =
-    "\x1b[?2004l\x1b[?1036l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[0m";
-constexpr std::string_view leaveScreen = "\x1b[?25h\x1b[?7h\x1b[?1049l";
+// A private mode of the terminal, switched on and off.
+struct PrivateMode {
+    std::string_view on;
+    std::string_view off;
+};
+
+constexpr PrivateMode autowrap{"\x1b[?7h", "\x1b[?7l"};
+constexpr PrivateMode cursorShown{"\x1b[?25h", "\x1b[?25l"};
+constexpr PrivateMode mousePresses{"\x1b[?1000h", "\x1b[?1000l"};  // and releases
+constexpr PrivateMode mouseDrags{"\x1b[?1002h", "\x1b[?1002l"};
+constexpr PrivateMode sgrMouse{"\x1b[?1006h", "\x1b[?1006l"};
+constexpr PrivateMode altSendsEsc{"\x1b[?1036h", "\x1b[?1036l"};
+constexpr PrivateMode bracketedPaste{"\x1b[?2004h", "\x1b[?2004l"};
+
+// Where the terminal has no alternate screen, the program's screen is
+// cleared when it is left.
+constexpr std::string_view clearScreen = "\x1b[2J\x1b[H";
 
 // The kitty keyboard protocol: the query of its flags, and the flags asked
 // for (escape codes for all keys, modifier keys among them, with press,
@@ -50,15 +61,25 @@ constexpr int linuxAltBit = 3;       // KG_ALT
 
 }  // namespace
 
-std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error) {
-    int terminal = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+std::unique_ptr<TerminalConsole> TerminalConsole::open(Status& status) {
+    constexpr const char* device = "/dev/tty";
+    int terminal = ::open(device, O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (terminal < 0) {
-        error = std::string("No terminal to run in: ") + std::strerror(errno);
+        status = errnoFailure(errno, device, "No terminal to run in");
         return nullptr;
     }
-    auto console = attach(terminal, terminalSettings(std::getenv), error);
+    TerminalSettings settings = terminalSettings(std::getenv);
+    const char* type = std::getenv("TERM");
+    status = readTerminalCapabilities(type ? type : "", settings);
+    if (!status.ok()) {  // refused before anything is written to it
+        close(terminal);
+        return nullptr;
+    }
+    std::string error;
+    auto console = attach(terminal, settings, error);
     if (!console) {
         close(terminal);
+        status = failure(Condition::Other, device, error);
         return nullptr;
     }
     console->ownsTerminal_ = true;
@@ -110,21 +131,50 @@ TerminalConsole::~TerminalConsole() {
     if (ownsTerminal_) close(terminal_);
 }
 
+// The alternate screen, no autowrap, no cursor, the mouse reports the
+// terminal has, Alt as an Esc prefix, bracketed paste where it has it, and
+// the kitty keyboard protocol once the terminal said that it speaks it.
+std::string TerminalConsole::enterBytes() const {
+    const TerminalModes& modes = settings_.modes;
+    std::string bytes = modes.enterAlternateScreen;
+    bytes += autowrap.off;
+    bytes += cursorShown.off;
+    if (modes.mouse != MouseReports::None) {
+        bytes += mousePresses.on;
+        bytes += mouseDrags.on;
+    }
+    if (modes.mouse == MouseReports::Sgr) bytes += sgrMouse.on;
+    bytes += altSendsEsc.on;
+    if (modes.bracketedPaste) bytes += bracketedPaste.on;
+    if (kittyKeyboard_) bytes += kittyPush;
+    return bytes;
+}
+
+// What enterBytes switched on, switched off in the reverse order.
 std::string TerminalConsole::leaveBytes() const {
+    const TerminalModes& modes = settings_.modes;
     std::string bytes;
     if (kittyKeyboard_) bytes += kittyPop;  // before leaving the screen it belongs to
-    bytes += leaveModes;
+    if (modes.bracketedPaste) bytes += bracketedPaste.off;
+    bytes += altSendsEsc.off;
+    if (modes.mouse == MouseReports::Sgr) bytes += sgrMouse.off;
+    if (modes.mouse != MouseReports::None) {
+        bytes += mouseDrags.off;
+        bytes += mousePresses.off;
+    }
+    bytes += "\x1b[0m";
     if (settings_.style.cursorShape) bytes += "\x1b[0 q";
-    bytes += leaveScreen;
+    bytes += cursorShown.on;
+    bytes += autowrap.on;
+    const bool alternate = !modes.leaveAlternateScreen.empty();
+    bytes += alternate ? std::string_view(modes.leaveAlternateScreen) : clearScreen;
     return bytes;
 }
 
 void TerminalConsole::enter() {
     markTerminalEntered();
     tcsetattr(terminal_, TCSANOW, &raw_);
-    std::string bytes(enterModes);
-    if (kittyKeyboard_) bytes += kittyPush;
-    writeAll(bytes);
+    writeAll(enterBytes());
     readSize();
     fullRedraw_ = true;
     requestShown_ = false;
@@ -221,7 +271,7 @@ void TerminalConsole::tone(int, int) {
 }
 
 bool TerminalConsole::mouseAvailable() {
-    return true;
+    return settings_.modes.mouse != MouseReports::None;
 }
 
 void TerminalConsole::pump() {

@@ -1,9 +1,12 @@
 #pragma once
 // The console on the real terminal: raw mode on the controlling terminal, the
 // alternate screen without autowrap, the cursor hidden unless shown, mouse
-// reporting (presses, releases and drags, SGR encoding), Alt as an Esc prefix
-// and bracketed paste; the kitty keyboard protocol's Alt presses and releases
-// where the terminal speaks it, and the Alt state of the Linux console.
+// reporting (presses, releases and drags), Alt as an Esc prefix and bracketed
+// paste, as far as the terminal's settings say it has them (see
+// terminal_capabilities.h); the kitty keyboard protocol's Alt presses and
+// releases where the terminal answers its query, and the Alt state of the
+// Linux console. A terminal whose type cannot address the cursor is refused
+// before anything is written to it.
 //
 // All of it is undone when the console ends, when a signal ends the program,
 // and around a suspend (Ctrl-Z arrives as a byte and stops the program; it
@@ -29,6 +32,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/input_queue.h"
+#include "platform/status.h"
 #include "platform/terminal_decoder.h"
 #include "platform/terminal_settings.h"
 
@@ -37,8 +41,8 @@ namespace platform {
 class TerminalConsole final : public Console {
   public:
     // Takes over the program's controlling terminal, with the settings of the
-    // environment. Null, with the reason in `error`, when that cannot be done.
-    static std::unique_ptr<TerminalConsole> open(std::string& error);
+    // environment. Null, with the failure in `status`, when that cannot be done.
+    static std::unique_ptr<TerminalConsole> open(Status& status);
     // Takes over the terminal open on `terminal`, which stays the caller's.
     // Only one console can exist at a time.
     static std::unique_ptr<TerminalConsole> attach(int terminal, const TerminalSettings& settings,
@@ -61,6 +65,7 @@ class TerminalConsole final : public Console {
   private:
     TerminalConsole(int terminal, const TerminalSettings& settings, const termios& original,
                     int wakeUps);
+    std::string enterBytes() const;
     std::string leaveBytes() const;
     void enter();
     void pump();

@@ -81,6 +81,8 @@ struct ChildOptions {
     // Its first wait for input has a deadline a moment away; when it ends
     // there with nothing typed, that is reported as "Woke".
     bool firstWaitWithDeadline = false;
+    // The modes that the terminal's entry allows.
+    TerminalModes modes = {};
 };
 
 class TerminalConsoleTest : public ::testing::Test {
@@ -183,6 +185,7 @@ class TerminalConsoleTest : public ::testing::Test {
         // Long enough that an Esc typed with the Enter is still held when
         // the check after the Enter comes.
         if (options.escCheckAfterEnter) settings.escDelay = std::chrono::milliseconds(200);
+        settings.modes = options.modes;
         std::string error;
         auto console = TerminalConsole::attach(slave_, settings, error);
         if (!console) _exit(3);
@@ -337,6 +340,48 @@ TEST_F(TerminalConsoleTest, NormalEndLeavesTheTerminalAsFound) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     expectTerminalAsFound();
+}
+
+// A terminal whose entry lacks the alternate screen, SGR mouse reports or
+// bracketed paste is not sent them; everything switched on is switched off
+// at the end, and without an alternate screen the screen is cleared.
+TEST_F(TerminalConsoleTest, OnlyTheModesTheTerminalHasAreSwitchedOnAndAllOff) {
+    const struct {
+        const char* name;
+        TerminalModes modes;
+        std::string leftWith;  // the last bytes written
+    } cases[] = {
+        {"an xterm's", {}, "\x1b[?1049l"},
+        {"no alternate screen, X10 mouse, no paste",
+         {"", "", MouseReports::X10, false},
+         "\x1b[?7h\x1b[2J\x1b[H"},
+        {"a screen of its own, no mouse",
+         {"\x1b[?47h", "\x1b[?47l", MouseReports::None, true},
+         "\x1b[?47l"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        output_.clear();
+        startConsole({.modes = c.modes});
+        const bool mouse = c.modes.mouse != MouseReports::None;
+        const bool sgr = c.modes.mouse == MouseReports::Sgr;
+        std::map<int, char> on = privateModes(output_);
+        EXPECT_EQ(on.count(1049), c.modes.enterAlternateScreen == "\x1b[?1049h" ? 1u : 0u);
+        EXPECT_EQ(on.count(1000) + on.count(1002), mouse ? 2u : 0u);
+        EXPECT_EQ(on.count(1006), sgr ? 1u : 0u);
+        EXPECT_EQ(on.count(2004), c.modes.bracketedPaste ? 1u : 0u);
+        for (const auto& [mode, setting] : on)
+            EXPECT_EQ(setting, mode == 7 || mode == 25 ? 'l' : 'h') << mode;
+
+        type("q");
+        ASSERT_TRUE(WIFEXITED(waitForChild(0)));
+        waitForOutput(c.leftWith);
+        EXPECT_TRUE(output_.ends_with(c.leftWith));
+        for (const auto& [mode, setting] : privateModes(output_))
+            EXPECT_EQ(setting, mode == 7 || mode == 25 ? 'h' : 'l') << mode;
+        EXPECT_TRUE(sameModes(currentModes(), original_));
+        renewReports();
+    }
 }
 
 TEST_F(TerminalConsoleTest, EndingSignalsLeaveTheTerminalAsFound) {

@@ -42,11 +42,6 @@ TerminalSettings terminalSettings(const std::function<const char*(const char*)>&
     }
     settings.style.utf8 =
         locale.find("utf-8") != std::string::npos || locale.find("utf8") != std::string::npos;
-
-    const char* termValue = variable("TERM");
-    std::string term = termValue ? termValue : "";
-    settings.style.eightColours = term.starts_with("vt") || term == "ansi";
-    settings.style.cursorShape = !term.starts_with("linux");
     return settings;
 }
 

@@ -33,16 +33,5 @@ TEST(TerminalSettingsTest, Utf8ComesFromTheFirstLocaleVariableSet) {
     EXPECT_FALSE(settingsFor({}).style.utf8);
 }
 
-TEST(TerminalSettingsTest, TermChoosesColoursAndCursorShape) {
-    auto xterm = settingsFor({{"TERM", "xterm-256color"}}).style;
-    EXPECT_FALSE(xterm.eightColours);
-    EXPECT_TRUE(xterm.cursorShape);
-    EXPECT_TRUE(settingsFor({{"TERM", "vt220"}}).style.eightColours);
-    EXPECT_TRUE(settingsFor({{"TERM", "ansi"}}).style.eightColours);
-    auto linuxConsole = settingsFor({{"TERM", "linux"}}).style;
-    EXPECT_FALSE(linuxConsole.eightColours);
-    EXPECT_FALSE(linuxConsole.cursorShape);
-}
-
 }  // namespace
 }  // namespace platform

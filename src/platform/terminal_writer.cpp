@@ -88,17 +88,54 @@ std::string colourChange(TerminalState& terminal, uint8_t attribute, bool eightC
     return "\x1b[" + params + 'm';
 }
 
+// The sequence that shows `attribute` on a terminal without colours, where
+// its state differs: bold for a bright foreground, reverse video for a
+// background that is not black. The state's colours hold the two as 0 or 1.
+std::string monochromeChange(TerminalState& terminal, uint8_t attribute) {
+    const int bold = (attribute & 15) > 7 ? 1 : 0;
+    const int reverse = attribute >> 4 != 0 ? 1 : 0;
+    if (terminal.foreground == bold && terminal.background == reverse) return "";
+    terminal.foreground = bold;
+    terminal.background = reverse;
+    return std::string("\x1b[0") + (bold ? ";1" : "") + (reverse ? ";7" : "") + 'm';
+}
+
+std::string attributeChange(TerminalState& terminal, uint8_t attribute,
+                            const TerminalStyle& style) {
+    return style.colours ? colourChange(terminal, attribute, style.eightColours)
+                         : monochromeChange(terminal, attribute);
+}
+
 // Writes one cell where the cursor is; the cursor goes on to the next column,
 // or is taken as unknown after the last one, where terminals differ.
 void appendCell(std::string& out, const Cell& cell, const TerminalStyle& style,
                 TerminalState& terminal) {
-    out += colourChange(terminal, cell.attribute, style.eightColours);
+    out += attributeChange(terminal, cell.attribute, style);
     if (style.utf8) {
         appendUtf8(out, cp437ToUnicode(cell.character));
     } else {
         out += cp437ToAscii(cell.character);
     }
     terminal.column = terminal.column < screenColumns ? terminal.column + 1 : 0;
+}
+
+// How many cells from `column` on hold the blank that starts there, of
+// one attribute; 0 when the cell there is no blank.
+int blankRun(const ScreenImage& image, int row, int column) {
+    const Cell first = image.at(row, column);
+    if (first.character != ' ') return 0;
+    int end = column;
+    while (end <= screenColumns && image.at(row, end) == first) ++end;
+    return end - column;
+}
+
+// The erase of a run of `count` blanks where the cursor is, which leaves the
+// cursor there; empty where writing the blanks, or erasing them and moving
+// over them, is no longer than erasing.
+std::string blankErase(int count) {
+    if (count == 0) return "";
+    std::string erase = csi(count, 'X');
+    return erase.size() + csi(count, 'C').size() < static_cast<size_t>(count) ? erase : "";
 }
 
 }  // namespace
@@ -141,6 +178,13 @@ std::string screenUpdate(const ScreenImage* shown, const ScreenImage& wanted,
                 out += move;
                 terminal.row = row;
                 terminal.column = column;
+            }
+            const int blanks = style.eraseCharacters ? blankRun(wanted, row, column) : 0;
+            if (const std::string erase = blankErase(blanks); !erase.empty()) {
+                out += attributeChange(terminal, wanted.at(row, column).attribute, style);
+                out += erase;
+                column += blanks - 1;
+                continue;
             }
             appendCell(out, wanted.at(row, column), style, terminal);
         }

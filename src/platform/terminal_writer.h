@@ -1,8 +1,8 @@
 #pragma once
 // The bytes that bring a terminal from showing one screen image to showing
 // another: only the cells that changed, each run reached by the shortest
-// cursor move and given only the colour changes it needs, then the text
-// cursor.
+// cursor move and given only the colour changes it needs (a long run of
+// blanks erased where the terminal erases in colour), then the text cursor.
 
 #include <cstdint>
 #include <string>
@@ -13,9 +13,13 @@ namespace platform {
 
 // What the terminal can show.
 struct TerminalStyle {
-    bool utf8 = true;           // otherwise code page 437 is shown with ASCII stand-ins
-    bool eightColours = false;  // bold stands for a bright foreground; backgrounds are dark
-    bool cursorShape = true;    // the terminal takes the cursor shape sequence
+    bool utf8 = true;  // otherwise code page 437 is shown with ASCII stand-ins
+    // Without colours, bold stands for a bright foreground and reverse video
+    // for a background that is not black.
+    bool colours = true;
+    bool eightColours = false;     // bold stands for a bright foreground; backgrounds are dark
+    bool cursorShape = true;       // the terminal takes the cursor shape sequence
+    bool eraseCharacters = false;  // ECH erases cells in the background colour set
 };
 
 // Where the writer left the terminal's cursor and which colours it writes

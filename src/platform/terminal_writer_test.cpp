@@ -28,8 +28,9 @@ ScreenImage listScreen(int highlightedRow) {
 }
 
 // A terminal without autowrap that takes what the writer sends: absolute and
-// relative cursor moves, carriage return, line feed, backspace, colours,
-// clearing and UTF-8 text. Anything else fails the test.
+// relative cursor moves, carriage return, line feed, backspace, colours (or,
+// without them, bold and reverse video), clearing, erasing characters where
+// the style has it, and UTF-8 text. Anything else fails the test.
 class TestTerminal {
   public:
     struct Shown {
@@ -38,7 +39,8 @@ class TestTerminal {
         int background = -1;
     };
 
-    explicit TestTerminal(bool eightColours) : eightColours_(eightColours) {}
+    explicit TestTerminal(const TerminalStyle& style)
+        : eightColours_(style.eightColours), monochrome_(!style.colours), style_(style) {}
 
     void take(std::string_view bytes) {
         size_t i = 0;
@@ -66,10 +68,14 @@ class TestTerminal {
             for (int column = 1; column <= screenColumns; ++column) {
                 const Cell& cell = image.at(row, column);
                 const Shown& shown = cells_[(row - 1) * screenColumns + column - 1];
-                const int background =
-                    eightColours_ ? cell.attribute >> 4 & 7 : cell.attribute >> 4;
+                int foreground = cell.attribute & 15;
+                int background = eightColours_ ? cell.attribute >> 4 & 7 : cell.attribute >> 4;
+                if (monochrome_) {  // bold, and reverse video
+                    foreground = foreground > 7 ? 15 : 7;
+                    background = background != 0 ? 1 : 0;
+                }
                 if (shown.character != cp437ToUnicode(cell.character) ||
-                    shown.foreground != (cell.attribute & 15) || shown.background != background) {
+                    shown.foreground != foreground || shown.background != background) {
                     ADD_FAILURE() << when << ": cell " << row << "," << column;
                     return;
                 }
@@ -119,6 +125,10 @@ class TestTerminal {
             column_ -= count;
         } else if (final == 'm') {
             colours(n);
+        } else if (final == 'X' && style_.eraseCharacters) {
+            for (int c = column_; c < column_ + count && c <= screenColumns; ++c)
+                cells_[(row_ - 1) * screenColumns + c - 1] = {' ', foreground_ | (bold_ ? 8 : 0),
+                                                              background_};
         } else {
             ADD_FAILURE() << "unexpected sequence " << params << final;
         }
@@ -131,8 +141,12 @@ class TestTerminal {
         for (int p : params) {
             if (p == 0) {
                 foreground_ = 7, background_ = 0, bold_ = false;
-            } else if (p == 1 && eightColours_) {
+            } else if (p == 1 && (eightColours_ || monochrome_)) {
                 bold_ = true;
+            } else if (p == 7 && monochrome_) {
+                background_ = 1;  // reverse video
+            } else if (monochrome_) {
+                ADD_FAILURE() << "colour " << p << " without colours";
             } else if (p >= 30 && p <= 37) {
                 foreground_ = pcColour(p - 30);
             } else if (p >= 40 && p <= 47) {
@@ -161,6 +175,8 @@ class TestTerminal {
     }
 
     bool eightColours_;
+    bool monochrome_;
+    TerminalStyle style_;
     std::vector<Shown> cells_ = std::vector<Shown>(screenRows * screenColumns);
     int row_ = 1;
     int column_ = 1;
@@ -267,7 +283,7 @@ TEST(TerminalWriterTest, FullRedrawClearsAndDrawsEveryRow) {
     EXPECT_EQ(bytes.rfind("\x1b[0m\x1b[2J\x1b[1H", 0), 0u);
     EXPECT_NE(bytes.find("\x1b[30;47mEEEEEEEEEE"), std::string::npos);
     EXPECT_EQ(bytes.substr(bytes.size() - 6), "\x1b[?25l");  // the cursor hidden
-    TestTerminal shown(false);
+    TestTerminal shown(utf8Style);
     shown.take("\x1b[2;2H\x1b[31;45mjunk");
     shown.take(bytes);
     shown.expectShows(image, "after a full redraw");
@@ -298,18 +314,69 @@ TEST(TerminalWriterTest, CursorIsShownMovedAndHidden) {
     EXPECT_EQ(screenUpdate(&hidden, shown, noShape, terminal), "\x1b[7;12H\x1b[?25h");
 }
 
+TEST(TerminalWriterTest, WithoutColoursBrightIsBoldAndBackgroundsAreReverse) {
+    ScreenImage before;
+    ScreenImage after;
+    after.at(1, 1) = {'a', 0x07};  // grey on black: plain
+    after.at(1, 2) = {'b', 0x0f};  // white on black: bold
+    after.at(1, 3) = {'c', 0x70};  // black on grey: reverse
+    after.at(1, 4) = {'d', 0x17};  // grey on blue: the same to the terminal
+    after.at(1, 5) = {'e', 0x1e};  // yellow on blue: bold and reverse
+    TerminalStyle monochrome;
+    monochrome.colours = false;
+    TerminalState terminal;
+    EXPECT_EQ(screenUpdate(&before, after, monochrome, terminal),
+              "\x1b[1H\x1b[0ma\x1b[0;1mb\x1b[0;7mcd\x1b[0;1;7me");
+}
+
+TEST(TerminalWriterTest, LongRunsOfBlanksAreErasedWhereTheTerminalErasesInColour) {
+    ScreenImage before;
+    ScreenImage after;
+    for (int column = 1; column <= 30; ++column) after.at(2, column) = {' ', 0x17};
+    after.at(2, 31).character = 'x';
+    for (int column = 41; column <= 48; ++column) after.at(2, column) = {' ', 0x17};
+    TerminalStyle erasing;
+    erasing.eraseCharacters = true;
+    TerminalState terminal;
+    // Thirty blanks erased and the cursor moved over them; eight written, as
+    // erasing them and moving over them would cost as much.
+    EXPECT_EQ(screenUpdate(&before, after, erasing, terminal),
+              "\x1b[2H\x1b[37;44m\x1b[30X\x1b[30C\x1b[40mx\x1b[9C\x1b[44m        ");
+    terminal = TerminalState{};
+    const std::string written = screenUpdate(&before, after, utf8Style, terminal);
+    EXPECT_EQ(written.find("\x1b[30X"), std::string::npos);
+    EXPECT_NE(written.find(std::string(30, ' ')), std::string::npos);
+
+    const ScreenImage desktop = listScreen(5);  // blue blanks around a list
+    TerminalState full;
+    EXPECT_LT(screenUpdate(nullptr, desktop, erasing, full).size(),
+              screenUpdate(nullptr, desktop, utf8Style, full).size() / 4);
+}
+
 // Screens that change in many small ways, one after the other, as the
 // terminal sees them: each update must leave it showing the wanted image,
 // however the writer chose to move and colour.
 TEST(TerminalWriterTest, UpdatesBringTheTerminalToTheWantedImage) {
-    for (bool eightColours : {false, true}) {
+    const struct {
+        const char* name;
+        bool colours;
+        bool eightColours;
+        bool eraseCharacters;
+    } styles[] = {
+        {"16 colours", true, false, false},         {"8 colours", true, true, false},
+        {"16 colours, erasing", true, false, true}, {"8 colours, erasing", true, true, true},
+        {"no colours", false, false, false},
+    };
+    for (const auto& s : styles) {
         TerminalStyle style;
-        style.eightColours = eightColours;
+        style.colours = s.colours;
+        style.eightColours = s.eightColours;
+        style.eraseCharacters = s.eraseCharacters;
         std::mt19937 random(7);
         auto pick = [&random](int from, int to) {
             return std::uniform_int_distribution<int>(from, to)(random);
         };
-        TestTerminal shown(eightColours);
+        TestTerminal shown(style);
         TerminalState terminal;
         ScreenImage image = listScreen(5);
         shown.take(screenUpdate(nullptr, image, style, terminal));
@@ -321,14 +388,17 @@ TEST(TerminalWriterTest, UpdatesBringTheTerminalToTheWantedImage) {
                 const int row = pick(1, screenRows);
                 const int column =
                     pick(0, 3) == 0 ? screenColumns - pick(0, 2) : pick(1, screenColumns);
-                const int length = pick(1, 6);
+                const int length = pick(0, 4) == 0 ? pick(10, 40) : pick(1, 6);
                 const uint8_t attribute = static_cast<uint8_t>(pick(0, 255));
                 for (int c = column; c < column + length && c <= screenColumns; ++c) {
                     Cell& cell = next.at(row, c);
                     cell.attribute = pick(0, 1) ? attribute : cell.attribute;
-                    if (pick(0, 1))
-                        cell.character =
-                            static_cast<uint8_t>(pick(0, 2) ? pick(32, 126) : pick(176, 223));
+                    if (pick(0, 1)) {
+                        const int kind = pick(0, 3);  // blanks, for the runs that may be erased
+                        cell.character = static_cast<uint8_t>(kind == 0   ? ' '
+                                                              : kind == 1 ? pick(176, 223)
+                                                                          : pick(32, 126));
+                    }
                 }
             }
             next.cursorVisible = pick(0, 2) == 0;
@@ -336,8 +406,7 @@ TEST(TerminalWriterTest, UpdatesBringTheTerminalToTheWantedImage) {
             next.cursorColumn = pick(0, 3) == 0 ? screenColumns : pick(1, screenColumns);
             const bool full = step % 50 == 0;  // as after a resize
             shown.take(screenUpdate(full ? nullptr : &image, next, style, terminal));
-            shown.expectShows(next,
-                              "step " + std::to_string(step) + (eightColours ? ", 8 colours" : ""));
+            shown.expectShows(next, "step " + std::to_string(step) + ", " + s.name);
             if (::testing::Test::HasFailure()) return;
             image = next;
         }
