@@ -30,13 +30,14 @@ std::optional<ParsedArguments> parseArguments(int argc, char** argv, const Comma
             status = 0;
             return std::nullopt;
         }
-        if (listed(syntax.valueOptions, arg)) {
-            if (i + 1 == argc || parsed.given(arg)) {
+        if (listed(syntax.valueOptions, arg) || listed(syntax.repeatableOptions, arg)) {
+            const bool twice = parsed.given(arg) && !listed(syntax.repeatableOptions, arg);
+            if (i + 1 == argc || twice) {
                 status =
                     usageError(syntax, arg + (i + 1 == argc ? " needs a value" : " given twice"));
                 return std::nullopt;
             }
-            parsed.values[arg] = argv[++i];
+            parsed.values[arg].push_back(argv[++i]);
         } else if (listed(syntax.flags, arg)) {
             parsed.flags.insert(arg);
         } else if (arg.size() > 1 && arg[0] == '-') {

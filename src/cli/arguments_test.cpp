@@ -57,5 +57,20 @@ TEST(ArgumentsTest, HelpAndVersionEndWithZeroWrongUsageWithTwo) {
     }
 }
 
+TEST(ArgumentsTest, ARepeatableOptionKeepsEveryValueInOrder) {
+    const CommandSyntax fleet{
+        "try", "Usage: zorvin try [--port DEVICE ...] [-o OUT]\n", {"-o"}, {}, false, {"--port"}};
+    std::vector<std::string> words{"try", "--port", "a", "-o", "x", "--port", "b", "--port", "a"};
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    int status = -1;
+    const auto args = parseArguments(static_cast<int>(argv.size()), argv.data(), fleet, status);
+    ASSERT_TRUE(args);
+    EXPECT_EQ(args->all("--port"), (std::vector<std::string>{"a", "b", "a"}));
+    EXPECT_EQ(args->value("--port"), "a");
+    EXPECT_EQ(args->all("-o"), std::vector<std::string>{"x"});
+    EXPECT_TRUE(args->all("--trace").empty());
+}
+
 }  // namespace
 }  // namespace cli

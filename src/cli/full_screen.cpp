@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "app/application.h"
 #include "cli/command_ports.h"
+#include "cli/quoted_name.h"
 #include "cli/settings.h"
 #include "platform/posix_file_system.h"
 #include "platform/system_printer.h"
@@ -29,6 +30,14 @@ int fullScreenCommand(int argc, char** argv) {
             error.c_str());
         return 2;
     }
+    // ZORVIN_TRACE=FILE traces the serial traffic of Program and Read to FILE.
+    CommandPorts ports;
+    if (const char* trace = std::getenv("ZORVIN_TRACE"); trace != nullptr && *trace != '\0') {
+        if (const platform::Status status = traceTo(ports, trace); !status.ok()) {
+            std::fprintf(stderr, "zorvin: %s\n", withQuotedName(status.reason, trace).c_str());
+            return 1;
+        }
+    }
     std::unique_ptr<platform::TerminalConsole> console = platform::TerminalConsole::open(error);
     if (!console) {
         std::fprintf(stderr, "zorvin: %s\n", error.c_str());
@@ -37,7 +46,6 @@ int fullScreenCommand(int argc, char** argv) {
 
     ui::Toolkit tk(*console);
     ui::MenuBar menubar(tk);
-    CommandPorts ports;
     platform::PosixFileSystem files;
     platform::SystemPrinter printer;
     // GCC 12 at -O2 warns that the session's file name may be used

@@ -1,31 +1,152 @@
 #include "cli/program_command.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/arguments.h"
 #include "cli/check_report.h"
 #include "cli/command_ports.h"
 #include "cli/path_files.h"
+#include "cli/progress_line.h"
 #include "cli/quoted_name.h"
+#include "link/fleet_program.h"
+#include "link/transfer_progress.h"
 #include "link/transfers.h"
+#include "platform/standard_error.h"
 #include "radio/programming_check.h"
+#include "radio/wire_form.h"
 
 namespace cli {
 namespace {
 
 const CommandSyntax syntax{
     "program",
-    "Usage: zorvin program FILE.DAT --port DEVICE\n"
+    "Usage: zorvin program FILE.DAT --port DEVICE [--port DEVICE ...] [--trace FILE]\n"
     "Programs the radio on DEVICE (a serial device such as /dev/ttyUSB0, or sim for the\n"
     "simulated radio) with the data of FILE.DAT: the image goes out 100 times, about 5\n"
     "minutes. The radio answers nothing; its LED shows whether it took the data.\n"
+    "Several --port options program several radios at once, each at the full pace,\n"
+    "with a result line for each port; the status is 0 only when every port succeeded.\n"
     "\n"
+    "  --port DEVICE   a radio to program; for example\n"
+    "                  zorvin program fleet.dat --port /dev/ttyUSB0 --port /dev/ttyUSB1\n"
+    "  --trace FILE    writes every byte sent with its time in microseconds to FILE;\n"
+    "                  for example zorvin program radio.dat --port /dev/ttyUSB0 --trace t.txt\n"
     "  --help, --version\n",
-    {"--port"},
+    {traceOption},
     {},
-    true};
+    true,
+    {"--port"}};
+
+// The progress of the ports being programmed as one line: the most advanced
+// port's, since the ports keep the same pace and one that failed must not
+// hold the line up. Plain lines, as for one port, when standard error is
+// not a terminal. Called from the ports' threads.
+class FleetProgressView {
+  public:
+    FleetProgressView(platform::Clock& clock, size_t ports)
+        : clock_(clock),
+          start_(clock.now()),
+          bytes_(ports, 0),
+          terminal_(platform::standardErrorIsTerminal()) {}
+
+    void update(size_t port, int pass, int block) {
+        const std::lock_guard lock(mutex_);
+        const radiolink::TransferProgress p =
+            radiolink::programProgress(pass, block, clock_.now() - start_);
+        bytes_[port] = p.bytes;
+        if (p.bytes < *std::max_element(bytes_.begin(), bytes_.end())) return;
+        if (terminal_) {
+            line_.show(radiolink::progressText(p));
+        } else if (block == radio::wireBlockCount) {
+            std::fprintf(stderr, "pass %d of %d sent\n", pass, radiolink::programPasses);
+        }
+    }
+
+    void end() {
+        const std::lock_guard lock(mutex_);
+        line_.end();
+    }
+
+  private:
+    std::mutex mutex_;
+    platform::Clock& clock_;
+    platform::Nanoseconds start_;
+    std::vector<int> bytes_;  // sent by each port so far
+    bool terminal_;
+    ProgressLine line_{stderr};
+};
+
+// One port given: its line and how its Program went.
+struct PortRun {
+    std::string device;
+    std::unique_ptr<radiolink::SerialLine> line;
+    bool opened = false;
+    radiolink::ProgramOutcome outcome = radiolink::ProgramOutcome::DeviceFailed;
+
+    bool programmed() const { return opened && outcome == radiolink::ProgramOutcome::Sent; }
+    // Why the port failed, in words that show its name quoted.
+    std::string failure() const {
+        const std::string why = withQuotedName(line->failure.reason, device);
+        return opened ? "programming failed: " + why : why;
+    }
+};
+
+// Opens the ports one after the other; a port that cannot be opened leaves
+// the others to go on.
+std::vector<PortRun> openPorts(CommandPorts& ports, const std::vector<std::string>& devices) {
+    std::vector<PortRun> runs;
+    for (const std::string& device : devices) {
+        PortRun run{device, std::make_unique<radiolink::SerialLine>(ports.clock)};
+        run.opened = radiolink::serialInit(*run.line, ports.ports, device);
+        runs.push_back(std::move(run));
+    }
+    return runs;
+}
+
+// Programs the radio on every port that opened, all at once.
+void programPorts(std::vector<PortRun>& runs, const radio::RadioData& data,
+                  platform::Clock& clock) {
+    std::vector<PortRun*> sending;
+    std::vector<radiolink::SerialLine*> lines;
+    for (PortRun& run : runs) {
+        if (!run.opened) continue;
+        sending.push_back(&run);
+        lines.push_back(run.line.get());
+    }
+    FleetProgressView progress(clock, lines.size());
+    const std::vector<radiolink::ProgramOutcome> outcomes = radiolink::programFleet(
+        data, lines,
+        [&progress](size_t port, int pass, int block) { progress.update(port, pass, block); });
+    progress.end();
+    for (size_t i = 0; i < sending.size(); ++i) sending[i]->outcome = outcomes[i];
+}
+
+// "A, B and C", each name quoted as messages show names.
+std::string deviceList(const std::vector<std::string>& devices) {
+    std::string list;
+    for (size_t i = 0; i < devices.size(); ++i) {
+        if (i > 0) list += i + 1 == devices.size() ? " and " : ", ";
+        list += quotedName(devices[i]);
+    }
+    return list;
+}
+
+// The usage error of the ports given, if any.
+std::string portsMistake(const std::vector<std::string>& devices) {
+    if (devices.empty()) return "no port given (--port DEVICE)";
+    for (auto d = devices.begin(); d != devices.end(); ++d) {
+        if (std::find(devices.begin(), d, *d) != d)
+            return "port " + quotedName(*d) + " given twice";
+    }
+    return "";
+}
 
 }  // namespace
 
@@ -34,9 +155,10 @@ int programCommand(int argc, char** argv) {
     const auto args = parseArguments(argc, argv, syntax, status);
     if (!args) return status;
     const std::string& path = args->operand;
-    const std::string device = args->value("--port");
+    const std::vector<std::string> devices = args->all("--port");
     if (path.empty()) return usageError(syntax, "no data file given");
-    if (device.empty()) return usageError(syntax, "no port given (--port DEVICE)");
+    if (const std::string mistake = portsMistake(devices); !mistake.empty())
+        return usageError(syntax, mistake);
 
     radio::RadioData data;
     radio::SessionState session;
@@ -46,24 +168,32 @@ int programCommand(int argc, char** argv) {
     data.referenceFrequency = check.referenceFrequency;
 
     CommandPorts ports;
-    if (!radiolink::serialInit(ports.line, ports.ports, device))
-        return commandFailure(syntax, withQuotedName(ports.line.failure.reason, device));
-    radiolink::TransferHooks hooks;
-    hooks.progress = [](int pass, int block) {
-        if (block == 16)
-            std::fprintf(stderr, "pass %d of %d sent\n", pass, radiolink::programPasses);
-    };
-    std::fprintf(stderr, "Programming the radio on %s...\n", quotedName(device).c_str());
-    if (radiolink::programRadio(data, ports.line, hooks) ==
-        radiolink::ProgramOutcome::DeviceFailed) {
-        return commandFailure(
-            syntax, "programming failed: " + withQuotedName(ports.line.failure.reason, device));
+    if (!startTrace(ports, syntax, *args)) return 1;
+    std::vector<PortRun> runs = openPorts(ports, devices);
+    // One port says what failed as the one message of a failed subcommand;
+    // several have a result line each.
+    const bool fleet = runs.size() > 1;
+    if (!fleet && !runs[0].opened) return commandFailure(syntax, runs[0].failure());
+    std::fprintf(stderr, "Programming the %s on %s...\n", fleet ? "radios" : "radio",
+                 deviceList(devices).c_str());
+    programPorts(runs, data, ports.clock);
+    if (!fleet && !runs[0].programmed()) return commandFailure(syntax, runs[0].failure());
+
+    const auto programmed =
+        std::count_if(runs.begin(), runs.end(), [](const PortRun& r) { return r.programmed(); });
+    if (fleet) {
+        for (const PortRun& run : runs) {
+            std::fprintf(stderr, "%s: %s\n", quotedName(run.device).c_str(),
+                         run.programmed() ? "programmed" : run.failure().c_str());
+        }
     }
-    std::fputs(
-        "If the LED is blinking, programming was successful.\n"
-        "If the LED is not blinking, programming has failed.\n",
-        stderr);
-    return 0;
+    if (programmed > 0) {
+        std::fputs(
+            "If the LED is blinking, programming was successful.\n"
+            "If the LED is not blinking, programming has failed.\n",
+            stderr);
+    }
+    return programmed == static_cast<std::ptrdiff_t>(runs.size()) ? 0 : 1;
 }
 
 }  // namespace cli

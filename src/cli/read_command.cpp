@@ -7,8 +7,11 @@
 #include "cli/arguments.h"
 #include "cli/command_ports.h"
 #include "cli/path_files.h"
+#include "cli/progress_line.h"
 #include "cli/quoted_name.h"
+#include "link/transfer_progress.h"
 #include "link/transfers.h"
+#include "platform/standard_error.h"
 #include "platform/status.h"
 
 namespace cli {
@@ -16,12 +19,14 @@ namespace {
 
 const CommandSyntax syntax{
     "read",
-    "Usage: zorvin read --port DEVICE -o FILE.DAT\n"
+    "Usage: zorvin read --port DEVICE -o FILE.DAT [--trace FILE]\n"
     "Reads the radio on DEVICE (a serial device such as /dev/ttyUSB0, or sim for the\n"
     "simulated radio), which must be sending its data, and saves them in FILE.DAT.\n"
     "\n"
+    "  --trace FILE    writes every byte received with its time in microseconds to FILE;\n"
+    "                  for example zorvin read --port /dev/ttyUSB0 -o radio.dat --trace t.txt\n"
     "  --help, --version\n",
-    {"--port", "-o"},
+    {"--port", "-o", traceOption},
     {},
     false};
 
@@ -37,19 +42,31 @@ int readCommand(int argc, char** argv) {
     if (out.empty()) return usageError(syntax, "no data file given (-o FILE.DAT)");
 
     CommandPorts ports;
+    if (!startTrace(ports, syntax, *args)) return 1;
     if (!radiolink::serialInit(ports.line, ports.ports, device))
         return commandFailure(syntax, withQuotedName(ports.line.failure.reason, device));
     radio::RadioData data;
     radio::SessionState session;
     radio::resetRadioData(data, session);
     std::fprintf(stderr, "Waiting for the radio on %s...\n", quotedName(device).c_str());
+    // On a terminal one line that updates itself; elsewhere a line when the
+    // radio's data begin and one when they are complete.
+    ProgressLine progressLine(stderr);
+    const bool terminal = platform::standardErrorIsTerminal();
+    const platform::Nanoseconds start = ports.clock.now();
     radiolink::TransferHooks hooks;
-    hooks.progress = [](int done, int total) {
+    hooks.progress = [&](int done, int total) {
+        if (terminal) {
+            progressLine.show(radiolink::progressText(
+                radiolink::readProgress(done, total, ports.clock.now() - start)));
+            return;
+        }
         if (done == 4) std::fputs("receiving\n", stderr);
         if (done == total) std::fprintf(stderr, "%d bytes received\n", total);
     };
-    if (radiolink::readRadio(data, session, ports.line, hooks) !=
-        radiolink::ReadOutcome::Received) {
+    const radiolink::ReadOutcome outcome = radiolink::readRadio(data, session, ports.line, hooks);
+    progressLine.end();
+    if (outcome != radiolink::ReadOutcome::Received) {
         const platform::Status& why = ports.line.failure;
         return commandFailure(
             syntax, why.ok() ? "Communication failed"
