@@ -32,6 +32,11 @@ constexpr std::string_view kittyQuery = "\x1b[?u";
 constexpr std::string_view kittyPush = "\x1b[>27u";
 constexpr std::string_view kittyPop = "\x1b[<u";
 
+// xterm's window operations that save the window title on the terminal's
+// stack of titles and restore the last one saved.
+constexpr std::string_view saveTitle = "\x1b[22;2t";
+constexpr std::string_view restoreTitle = "\x1b[23;2t";
+
 constexpr std::string_view enlargeRequest = "Please enlarge the terminal to 80 x 25.";
 
 // A paste whose end marker does not come ends when no byte came for this
@@ -113,6 +118,7 @@ std::string TerminalConsole::leaveBytes() const {
     std::string bytes;
     if (kittyKeyboard_) bytes += kittyPop;  // before leaving the screen it belongs to
     bytes += leaveModes;
+    if (titleShown_) bytes += restoreTitle;
     if (settings_.style.cursorShape) bytes += "\x1b[0 q";
     bytes += leaveScreen;
     return bytes;
@@ -120,6 +126,11 @@ std::string TerminalConsole::leaveBytes() const {
 
 void TerminalConsole::enter() {
     markTerminalEntered();
+    // Leaving gave the terminal its own title back.
+    if (titleShown_) {
+        titleShown_ = false;
+        setTerminalLeaveBytes(leaveBytes());
+    }
     tcsetattr(terminal_, TCSANOW, &raw_);
     std::string bytes(enterModes);
     if (kittyKeyboard_) bytes += kittyPush;
@@ -208,6 +219,19 @@ void TerminalConsole::tone(int, int) {
 
 bool TerminalConsole::mouseAvailable() {
     return true;
+}
+
+void TerminalConsole::setTitle(const std::string& text) {
+    if (!settings_.title || linuxConsole_ || (text.empty() && !titleShown_)) return;
+    std::string bytes = titleShown_ ? "" : std::string(saveTitle);
+    if (text.empty()) {
+        bytes += restoreTitle;
+    } else {
+        bytes += titleSequence(text);
+    }
+    titleShown_ = !text.empty();
+    setTerminalLeaveBytes(leaveBytes());
+    writeAll(bytes);
 }
 
 void TerminalConsole::pump() {

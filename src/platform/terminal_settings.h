@@ -3,7 +3,7 @@
 // milliseconds after which an Esc with nothing behind it is the Esc key,
 // default 25), the locale (LC_ALL, LC_CTYPE, LANG: whether the terminal shows
 // UTF-8) and TERM (8-colour terminals; the Linux console, which has no cursor
-// shape sequence).
+// shape sequence; the terminals with a window title).
 
 #include <chrono>
 #include <functional>
@@ -15,6 +15,10 @@ namespace platform {
 struct TerminalSettings {
     std::chrono::milliseconds escDelay{25};
     TerminalStyle style;
+    // The terminal takes a window title (OSC 2) and keeps the titles it is
+    // asked to save (xterm's window operations 22 and 23): the emulators of
+    // the X terminal's family and the multiplexers, known by TERM.
+    bool title = false;
 };
 
 // `variable` reads an environment variable (nullptr when it is not set).
