@@ -30,7 +30,7 @@ TEST(ClockTest, MonotonicSleepReachesItsDeadline) {
     // Also a precise sleep, whether its deadline is beyond its margin, within
     // it or past.
     for (const Nanoseconds ahead :
-         {std::chrono::milliseconds(5), preciseSleepMargin / 2, -preciseSleepMargin}) {
+         {Nanoseconds(std::chrono::milliseconds(5)), preciseSleepMargin / 2, -preciseSleepMargin}) {
         const Nanoseconds precise = c.now() + ahead;
         c.sleepUntilPrecisely(precise);
         EXPECT_GE(c.now(), precise) << ahead.count();
