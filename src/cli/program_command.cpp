@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdio>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,14 +12,12 @@
 #include "cli/check_report.h"
 #include "cli/command_ports.h"
 #include "cli/path_files.h"
-#include "cli/progress_line.h"
+#include "cli/program_progress.h"
 #include "cli/quoted_name.h"
 #include "link/fleet_program.h"
-#include "link/transfer_progress.h"
 #include "link/transfers.h"
 #include "platform/standard_error.h"
 #include "radio/programming_check.h"
-#include "radio/wire_form.h"
 
 namespace cli {
 namespace {
@@ -43,45 +40,6 @@ const CommandSyntax syntax{
     {},
     true,
     {"--port"}};
-
-// The progress of the ports being programmed as one line: the most advanced
-// port's, since the ports keep the same pace and one that failed must not
-// hold the line up. Plain lines, as for one port, when standard error is
-// not a terminal. Called from the ports' threads.
-class FleetProgressView {
-  public:
-    FleetProgressView(platform::Clock& clock, size_t ports)
-        : clock_(clock),
-          start_(clock.now()),
-          bytes_(ports, 0),
-          terminal_(platform::standardErrorIsTerminal()) {}
-
-    void update(size_t port, int pass, int block) {
-        const std::lock_guard lock(mutex_);
-        const radiolink::TransferProgress p =
-            radiolink::programProgress(pass, block, clock_.now() - start_);
-        bytes_[port] = p.bytes;
-        if (p.bytes < *std::max_element(bytes_.begin(), bytes_.end())) return;
-        if (terminal_) {
-            line_.show(radiolink::progressText(p));
-        } else if (block == radio::wireBlockCount) {
-            std::fprintf(stderr, "pass %d of %d sent\n", pass, radiolink::programPasses);
-        }
-    }
-
-    void end() {
-        const std::lock_guard lock(mutex_);
-        line_.end();
-    }
-
-  private:
-    std::mutex mutex_;
-    platform::Clock& clock_;
-    platform::Nanoseconds start_;
-    std::vector<int> bytes_;  // sent by each port so far
-    bool terminal_;
-    ProgressLine line_{stderr};
-};
 
 // One port given: its line and how its Program went.
 struct PortRun {
@@ -120,7 +78,7 @@ void programPorts(std::vector<PortRun>& runs, const radio::RadioData& data,
         sending.push_back(&run);
         lines.push_back(run.line.get());
     }
-    FleetProgressView progress(clock, lines.size());
+    ProgramProgressView progress(clock, lines.size(), stderr, platform::standardErrorIsTerminal());
     const std::vector<radiolink::ProgramOutcome> outcomes = radiolink::programFleet(
         data, lines,
         [&progress](size_t port, int pass, int block) { progress.update(port, pass, block); });

@@ -7,9 +7,8 @@
 #include "cli/arguments.h"
 #include "cli/command_ports.h"
 #include "cli/path_files.h"
-#include "cli/progress_line.h"
 #include "cli/quoted_name.h"
-#include "link/transfer_progress.h"
+#include "cli/read_progress.h"
 #include "link/transfers.h"
 #include "platform/standard_error.h"
 #include "platform/status.h"
@@ -49,23 +48,11 @@ int readCommand(int argc, char** argv) {
     radio::SessionState session;
     radio::resetRadioData(data, session);
     std::fprintf(stderr, "Waiting for the radio on %s...\n", quotedName(device).c_str());
-    // On a terminal one line that updates itself; elsewhere a line when the
-    // radio's data begin and one when they are complete.
-    ProgressLine progressLine(stderr);
-    const bool terminal = platform::standardErrorIsTerminal();
-    const platform::Nanoseconds start = ports.clock.now();
+    ReadProgressView progress(ports.clock, stderr, platform::standardErrorIsTerminal());
     radiolink::TransferHooks hooks;
-    hooks.progress = [&](int done, int total) {
-        if (terminal) {
-            progressLine.show(radiolink::progressText(
-                radiolink::readProgress(done, total, ports.clock.now() - start)));
-            return;
-        }
-        if (done == 4) std::fputs("receiving\n", stderr);
-        if (done == total) std::fprintf(stderr, "%d bytes received\n", total);
-    };
+    hooks.progress = [&progress](int done, int total) { progress.update(done, total); };
     const radiolink::ReadOutcome outcome = radiolink::readRadio(data, session, ports.line, hooks);
-    progressLine.end();
+    progress.end();
     if (outcome != radiolink::ReadOutcome::Received) {
         const platform::Status& why = ports.line.failure;
         return commandFailure(
