@@ -97,7 +97,8 @@ zorvin program -- |$data
 zorvin decode |$all
 zorvin decode wire.bin -o |$data
 zorvin read --port sim -o |$data
-zorvin read --port sim |--help --port --version -h -o
+zorvin read --port sim |--help --port --trace --version -h -o
+zorvin read --port sim --trace |$all
 zorvin --com1 s|sim
 zorvin --com1 sim |--com1 --com2 --help --printer --version -h
 zorvin program A.DAT --port=s|sim

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "kit/test_directory.h"
 #include "kit/transfer_test_data.h"
 #include "link/serial.h"
+#include "link/transfers.h"
 #include "platform/clock.h"
 #include "platform/pseudo_terminal.h"
 #include "platform/termios_serial.h"
@@ -73,6 +75,60 @@ TEST_F(TransferCommandsTest, ReadSavesWhatTheRadioHolds) {
     EXPECT_EQ(readFile(path("read.dat")), radio::dataFileText(data));
 }
 
+TEST_F(TransferCommandsTest, ReadTracesEveryByteItReceivesWithItsTime) {
+    const radio::RadioData data = testkit::transferTestData();
+    const std::string line = startSimulatedRadio(radio::buildRadioImage(data));
+    ASSERT_FALSE(line.empty());
+    const Result r =
+        run({"read", "--port", line, "-o", path("read.dat"), "--trace", path("trace.txt")});
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    // The port opened, then the radio's bytes: what came before its start
+    // too, and last the 256 bytes of the stream that the Read took.
+    std::istringstream trace(readFile(path("trace.txt")));
+    std::vector<std::string> events;
+    long long previous = -1;
+    for (std::string text; std::getline(trace, text);) {
+        std::istringstream fields(text);
+        long long micros = -1;
+        std::string device;
+        fields >> micros >> device;
+        EXPECT_EQ(device, line) << text;
+        EXPECT_GE(micros, previous) << text;
+        previous = micros;
+        std::string event;
+        std::getline(fields >> std::ws, event);
+        events.push_back(event);
+    }
+    ASSERT_GT(events.size(), static_cast<size_t>(radiolink::readStreamLength));
+    EXPECT_EQ(events.front(), "opened");
+    const radio::WireStream wire = radio::encodeImageForWire(radio::buildRadioImage(data));
+    const size_t first = events.size() - radiolink::readStreamLength;
+    for (size_t i = 0; i < static_cast<size_t>(radiolink::readStreamLength); ++i) {
+        char expected[8];
+        std::snprintf(expected, sizeof expected, "< %02X", wire[i]);
+        ASSERT_EQ(events[first + i], expected) << "stream byte " << i;
+    }
+}
+
+TEST_F(TransferCommandsTest, ProgramReportsEachPortThatCannotBeOpenedAndFails) {
+    std::ofstream(path("radio.dat"), std::ios::binary)
+        << radio::dataFileText(testkit::transferTestData());
+    const std::string missing = path("no-such-device");
+    const Result r = run({"program", path("radio.dat"), "--port", missing, "--port", "/dev/null",
+                          "--trace", path("trace.txt")});
+    EXPECT_EQ(r.status, 1);
+    const std::string prefix = "zorvin program: ";
+    EXPECT_EQ(r.err, prefix + "Programming the radios on " + missing + " and /dev/null...\n" +
+                         prefix + missing + ": " + missing + " does not exist\n" + prefix +
+                         "/dev/null: /dev/null is not a serial port\n");
+    const std::string trace = readFile(path("trace.txt"));
+    EXPECT_NE(trace.find(" " + missing + " ! " + missing + " does not exist\n"), std::string::npos)
+        << trace;
+    EXPECT_NE(trace.find(" /dev/null ! /dev/null is not a serial port\n"), std::string::npos)
+        << trace;
+}
+
 TEST_F(TransferCommandsTest, TheSimulatedRadioKeepsWhatItReceivesInItsFile) {
     const std::string line = startSimulatedRadio(radio::RadioImage{});
     ASSERT_FALSE(line.empty());
@@ -103,6 +159,9 @@ TEST_F(TransferCommandsTest, RefusesWhatCannotBeTransferred) {
     radio::resetRadioData(empty, session);
     std::ofstream(path("empty.dat"), std::ios::binary) << radio::dataFileText(empty);
     std::ofstream(path("other.txt")) << "hello\n";
+    std::ofstream(path("radio.dat"), std::ios::binary)
+        << radio::dataFileText(testkit::transferTestData());
+    const std::string noTrace = path("no/trace.txt");
     const struct {
         Arguments args;
         int status;
@@ -121,6 +180,15 @@ TEST_F(TransferCommandsTest, RefusesWhatCannotBeTransferred) {
         {{"program", path("missing.dat"), "--port", "sim"}, 1, "No such file"},
         {{"read", "--port", path("no-such-device"), "-o", path("x.dat")}, 1, "does not exist"},
         {{"read", "--port", "/dev/null", "-o", path("x.dat")}, 1, "is not a serial port"},
+        {{"program", path("radio.dat"), "--port", "sim", "--port", "sim"},
+         2,
+         "port sim given twice"},
+        {{"read", "--port", "sim", "-o", path("x.dat"), "--trace", noTrace},
+         1,
+         "zorvin read: Cannot write " + noTrace + ": No such file or directory"},
+        {{"program", path("radio.dat"), "--port", "sim", "--trace", noTrace},
+         1,
+         "zorvin program: Cannot write " + noTrace + ": No such file or directory"},
     };
     for (const auto& c : cases) {
         const Result r = run(c.args);

@@ -32,7 +32,8 @@ OptionWord optionWord(std::string_view arg, const CommandSyntax& syntax) {
         return {std::string(arg.substr(0, equals)), std::string(arg.substr(equals + 1))};
     }
     const std::string shortName(arg.substr(0, 2));
-    if (arg.size() > 2 && listed(syntax.valueOptions, shortName))
+    if (arg.size() > 2 &&
+        (listed(syntax.valueOptions, shortName) || listed(syntax.repeatableOptions, shortName)))
         return {shortName, std::string(arg.substr(2))};
     return {std::string(arg), std::nullopt};
 }
@@ -86,7 +87,8 @@ class ArgumentReader {
         if (option.name == "--version") return settle(Outcome::Version);
         if (flag) {
             reading_.arguments.flags.insert(option.name);
-        } else if (listed(syntax_.valueOptions, option.name)) {
+        } else if (listed(syntax_.valueOptions, option.name) ||
+                   listed(syntax_.repeatableOptions, option.name)) {
             takeValue(option);
         } else {
             settle(Outcome::WrongUsage, "unknown option " + quotedWord(arg));
@@ -96,11 +98,11 @@ class ArgumentReader {
     void takeValue(const OptionWord& option) {
         ParsedArguments& parsed = reading_.arguments;
         const std::string name = quotedWord(option.name);
-        if (parsed.given(option.name))
+        if (parsed.given(option.name) && !listed(syntax_.repeatableOptions, option.name))
             return settle(Outcome::WrongUsage, "option " + name + " given twice");
         if (!option.attached && index_ + 1 == argc_)
             return settle(Outcome::WrongUsage, "option " + name + " needs a value");
-        parsed.values[option.name] = option.attached ? *option.attached : argv_[++index_];
+        parsed.values[option.name].push_back(option.attached ? *option.attached : argv_[++index_]);
     }
 
     int argc_;

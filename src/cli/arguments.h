@@ -25,10 +25,13 @@ struct CommandSyntax {
     // The operand names a subcommand: the options end before it, and the
     // arguments from it on are the subcommand's own.
     bool operandIsCommand = false;
+    // Value options that may be given more than once, each value kept.
+    std::vector<std::string> repeatableOptions = {};
 };
 
 struct ParsedArguments {
-    std::map<std::string, std::string, std::less<>> values;
+    // Every value of each option given, in the order given.
+    std::map<std::string, std::vector<std::string>, std::less<>> values;
     std::set<std::string, std::less<>> flags;
     std::string operand;
     int operandIndex = 0;  // where the operand stands in argv; 0 without one
@@ -37,7 +40,12 @@ struct ParsedArguments {
     bool flag(std::string_view option) const { return flags.contains(option); }
     std::string value(std::string_view option, const std::string& otherwise = "") const {
         auto it = values.find(option);
-        return it == values.end() ? otherwise : it->second;
+        return it == values.end() ? otherwise : it->second.front();
+    }
+    // Each value of a repeatable option; none when it was not given.
+    std::vector<std::string> all(std::string_view option) const {
+        auto it = values.find(option);
+        return it == values.end() ? std::vector<std::string>{} : it->second;
     }
 };
 

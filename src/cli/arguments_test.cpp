@@ -54,7 +54,9 @@ TEST(ArgumentsTest, ValuesFlagsAndOperandAsWritten) {
         const ArgumentReading r = read(subcommand, c.words);
         const std::string words = testing::PrintToString(c.words);
         ASSERT_EQ(r.outcome, Outcome::Run) << words << ": " << r.wrong;
-        EXPECT_EQ(r.arguments.values, c.values) << words;
+        Values values;  // each option's one value
+        for (const auto& [option, given] : r.arguments.values) values[option] = given.front();
+        EXPECT_EQ(values, c.values) << words;
         EXPECT_EQ(r.arguments.flags, c.flags) << words;
         EXPECT_EQ(r.arguments.operand, c.operand) << words;
         EXPECT_EQ(r.arguments.operandIndex, c.operandIndex) << words;
@@ -178,6 +180,22 @@ TEST(ArgumentsTest, HelpGoesToStandardOutputAndWrongUsageNamesTheCommand) {
     const Printed run = parse(subcommand, {"in.dat"});
     EXPECT_TRUE(run.parsed);
     EXPECT_EQ(run.out + run.err, "");
+}
+
+TEST(ArgumentsTest, ARepeatableOptionKeepsEveryValueInOrder) {
+    const CommandSyntax fleet{
+        "try",     "Usage: zorvin try [--port DEVICE ...] [-o OUT]\n", {"-o"}, {}, false, false,
+        {"--port"}};
+    std::vector<std::string> words{"try", "--port", "a", "-o", "x", "--port", "b", "--port", "a"};
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    int status = -1;
+    const auto args = parseArguments(static_cast<int>(argv.size()), argv.data(), fleet, status);
+    ASSERT_TRUE(args);
+    EXPECT_EQ(args->all("--port"), (std::vector<std::string>{"a", "b", "a"}));
+    EXPECT_EQ(args->value("--port"), "a");
+    EXPECT_EQ(args->all("-o"), std::vector<std::string>{"x"});
+    EXPECT_TRUE(args->all("--trace").empty());
 }
 
 }  // namespace

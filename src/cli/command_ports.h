@@ -1,20 +1,42 @@
 #pragma once
 // The serial line of the transfer subcommands: the system's ports and the
-// simulated radio ("sim"), paced on the monotonic clock.
+// simulated radio ("sim"), paced on the monotonic clock, and traced to a file
+// on request.
 
+#include <string>
+
+#include "cli/arguments.h"
 #include "link/serial.h"
 #include "link/simulated_port.h"
 #include "link/simulated_radio.h"
+#include "link/traced_port.h"
 #include "platform/clock.h"
+#include "platform/status.h"
 #include "platform/termios_serial.h"
 
 namespace cli {
 
+// The option of a subcommand that traces its serial traffic (see
+// link/traced_port.h); a subcommand that lists it among its value options
+// calls startTrace before it opens a port.
+inline constexpr const char* traceOption = "--trace";
+
 struct CommandPorts {
     platform::MonotonicClock clock;
     platform::TermiosSerialPorts system{clock, platform::systemLockDirectory};
-    radiolink::PortsWithSimulatedRadio ports{system, clock, radiolink::blankRadioMemory()};
+    radiolink::PortsWithSimulatedRadio simulated{system, clock, radiolink::blankRadioMemory()};
+    // Where the ports are opened: the system's and "sim", traced once a
+    // trace has been started.
+    radiolink::TracedSerialPorts ports{simulated};
     radiolink::SerialLine line{clock};
 };
+
+// Traces every port opened through ports.ports from now on to the file at
+// path, which is emptied first.
+platform::Status traceTo(CommandPorts& ports, const std::string& path);
+
+// With the trace option among args, starts the trace of its file. False,
+// after printing why, when the file cannot be written; true otherwise.
+bool startTrace(CommandPorts& ports, const CommandSyntax& syntax, const ParsedArguments& args);
 
 }  // namespace cli

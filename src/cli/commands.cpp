@@ -33,9 +33,13 @@ const std::string usageText =
         "  decode WIRE.BIN -o OUT.DAT [--lenient]  data file from a wire stream\n"
         "  decode --image IMAGE.BIN -o OUT.DAT  data file from a 256-byte image\n"
         "  report FILE.DAT [--name NAME] [-o OUT]  the printed report's lines\n"
-        "  program FILE.DAT --port DEVICE     program a radio\n"
-        "  read --port DEVICE -o FILE.DAT     read a radio\n"
+        "  program FILE.DAT --port DEVICE [--port DEVICE ...] [--trace FILE]\n"
+        "                                     program a radio, or several at once\n"
+        "  read --port DEVICE -o FILE.DAT [--trace FILE]  read a radio\n"
         "A file to read given as \"-\" is standard input; -o - is standard output.\n"
+        "--trace FILE (ZORVIN_TRACE=FILE for the full-screen program) writes every\n"
+        "byte sent and received to FILE: the first thing to try when a cable does not\n"
+        "work, for example: zorvin read --port /dev/ttyUSB0 -o radio.dat --trace t.txt\n"
         "\n") +
     commonOptionsUsage;
 

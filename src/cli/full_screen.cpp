@@ -8,6 +8,7 @@
 #include "app/application.h"
 #include "cli/command_ports.h"
 #include "cli/messages.h"
+#include "cli/quoted_name.h"
 #include "platform/posix_file_system.h"
 #include "platform/system_printer.h"
 #include "platform/terminal_console.h"
@@ -17,6 +18,14 @@
 namespace cli {
 
 int fullScreenCommand(const app::Settings& settings) {
+    // ZORVIN_TRACE=FILE traces the serial traffic of Program and Read to FILE.
+    CommandPorts ports;
+    if (const char* trace = std::getenv("ZORVIN_TRACE"); trace != nullptr && *trace != '\0') {
+        if (const platform::Status traced = traceTo(ports, trace); !traced.ok()) {
+            printError(withQuotedName(traced.reason, trace));
+            return 1;
+        }
+    }
     platform::Status status;
     std::unique_ptr<platform::TerminalConsole> console = platform::TerminalConsole::open(status);
     if (!console) {
@@ -26,7 +35,6 @@ int fullScreenCommand(const app::Settings& settings) {
 
     ui::Toolkit tk(*console);
     ui::MenuBar menubar(tk);
-    CommandPorts ports;
     platform::PosixFileSystem files;
     platform::SystemPrinter printer;
     // GCC 12 at -O2 warns that the session's file name may be used

@@ -5,9 +5,12 @@
 
 #include "cli/arguments.h"
 #include "cli/command_ports.h"
+#include "cli/messages.h"
 #include "cli/path_files.h"
 #include "cli/quoted_name.h"
+#include "cli/read_progress.h"
 #include "link/transfers.h"
+#include "platform/standard_error.h"
 #include "platform/status.h"
 
 namespace cli {
@@ -15,15 +18,16 @@ namespace {
 
 const CommandSyntax syntax{
     "read",
-    std::string("Usage: zorvin read --port DEVICE -o FILE.DAT\n"
-                "Reads the radio on DEVICE, which must be sending its data, and saves them\n"
-                "in FILE.DAT.\n"
-                "\n"
-                "  --port DEVICE  the radio's serial device, such as /dev/ttyUSB0, or sim for\n"
-                "                 the simulated radio\n"
-                "  -o FILE.DAT    the data file to write (\"-\" is standard output)\n") +
+    std::string(
+        "Usage: zorvin read --port DEVICE -o FILE.DAT [--trace FILE]\n"
+        "Reads the radio on DEVICE (a serial device such as /dev/ttyUSB0, or sim for the\n"
+        "simulated radio), which must be sending its data, and saves them in FILE.DAT.\n"
+        "\n"
+        "  --trace FILE    writes every byte received with its time in microseconds to FILE;\n"
+        "                  for example zorvin read --port /dev/ttyUSB0 -o radio.dat --trace "
+        "t.txt\n") +
         commonOptionsUsage,
-    {"--port", "-o"},
+    {"--port", "-o", traceOption},
     {},
     false};
 
@@ -39,19 +43,19 @@ int readCommand(int argc, char** argv) {
     if (out.empty()) return usageError(syntax, "missing -o FILE.DAT");
 
     CommandPorts ports;
+    if (!startTrace(ports, syntax, *args)) return 1;
     if (!radiolink::serialInit(ports.line, ports.ports, device))
         return commandFailure(syntax, withQuotedName(ports.line.failure.reason, device));
     radio::RadioData data;
     radio::SessionState session;
     radio::resetRadioData(data, session);
     printErrorAbout(device, "Waiting for the radio...");
+    ReadProgressView progress(ports.clock, stderr, platform::standardErrorIsTerminal());
     radiolink::TransferHooks hooks;
-    hooks.progress = [&device](int done, int total) {
-        if (done == 4) printErrorAbout(device, "receiving");
-        if (done == total) printErrorAbout(device, std::to_string(total) + " bytes received");
-    };
-    if (radiolink::readRadio(data, session, ports.line, hooks) !=
-        radiolink::ReadOutcome::Received) {
+    hooks.progress = [&progress](int done, int total) { progress.update(done, total); };
+    const radiolink::ReadOutcome outcome = radiolink::readRadio(data, session, ports.line, hooks);
+    progress.end();
+    if (outcome != radiolink::ReadOutcome::Received) {
         const platform::Status& why = ports.line.failure;
         printErrorAbout(device,
                         why.ok() ? "Communication failed"

@@ -16,7 +16,7 @@ Environment environmentOf(std::map<std::string, std::string> values) {
 
 ParsedArguments optionsOf(std::map<std::string, std::string, std::less<>> values) {
     ParsedArguments options;
-    options.values = std::move(values);
+    for (auto& [option, value] : values) options.values[option] = {std::move(value)};
     return options;
 }
 

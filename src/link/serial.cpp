@@ -56,8 +56,10 @@ bool serialSendByte(SerialLine& line, uint8_t byte) {
         return false;
     }
     // The next byte goes one full pause after this write returned, however
-    // long the caller takes in between or the sleep overruns.
-    line.clock.sleepUntil(line.clock.now() + bytePause(line.clock));
+    // long the caller takes in between, and as little later than that as
+    // the clock can manage: a late wake-up after each of the 56000 bytes of
+    // a Program would add up to seconds.
+    line.clock.sleepUntilPrecisely(line.clock.now() + bytePause(line.clock));
     return true;
 }
 

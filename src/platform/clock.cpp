@@ -27,4 +27,10 @@ void MonotonicClock::sleepUntil(Nanoseconds deadline) {
     }
 }
 
+void MonotonicClock::sleepUntilPrecisely(Nanoseconds deadline) {
+    sleepUntil(deadline - preciseSleepMargin);
+    while (now() < deadline) {
+    }
+}
+
 }  // namespace platform

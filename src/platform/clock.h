@@ -19,11 +19,20 @@ class Clock {
     virtual Nanoseconds now() = 0;
     // Returns once now() >= deadline (at once when it already is).
     virtual void sleepUntil(Nanoseconds deadline) = 0;
+    // As sleepUntil, but returning as soon after the deadline as the machine
+    // allows, for the byte pause: a clock whose sleeps are exact needs no more.
+    virtual void sleepUntilPrecisely(Nanoseconds deadline) { sleepUntil(deadline); }
     virtual Nanoseconds tickLength() const = 0;
 
     // The tick counter: whole ticks elapsed since the clock's start.
     int64_t ticks() { return now().count() / tickLength().count(); }
 };
+
+// How long before a precise deadline the real clock's sleep ends, the rest
+// being waited out on the clock: a sleep's wake-up comes some tens of
+// microseconds late (70 to 100 on a virtual machine), so this is also the
+// most busy waiting that one precise sleep does.
+constexpr Nanoseconds preciseSleepMargin = std::chrono::microseconds(150);
 
 // The real monotonic clock (CLOCK_MONOTONIC, absolute-deadline sleeps).
 class MonotonicClock final : public Clock {
@@ -31,6 +40,9 @@ class MonotonicClock final : public Clock {
     explicit MonotonicClock(Nanoseconds tick = defaultTickLength);
     Nanoseconds now() override;
     void sleepUntil(Nanoseconds deadline) override;
+    // Sleeps until preciseSleepMargin before the deadline, then reads the
+    // clock until it is reached.
+    void sleepUntilPrecisely(Nanoseconds deadline) override;
     Nanoseconds tickLength() const override { return tick_; }
 
   private:

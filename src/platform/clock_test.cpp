@@ -27,6 +27,20 @@ TEST(ClockTest, MonotonicSleepReachesItsDeadline) {
     const Nanoseconds deadline = c.now() + std::chrono::milliseconds(5);
     c.sleepUntil(deadline);
     EXPECT_GE(c.now(), deadline);
+    // Also a precise sleep, whether its deadline is beyond its margin, within
+    // it or past.
+    for (const Nanoseconds ahead :
+         {Nanoseconds(std::chrono::milliseconds(5)), preciseSleepMargin / 2, -preciseSleepMargin}) {
+        const Nanoseconds precise = c.now() + ahead;
+        c.sleepUntilPrecisely(precise);
+        EXPECT_GE(c.now(), precise) << ahead.count();
+    }
+}
+
+TEST(ClockTest, VirtualPreciseSleepIsItsSleep) {
+    VirtualClock c;
+    c.sleepUntilPrecisely(defaultTickLength / 10);
+    EXPECT_EQ(c.now(), defaultTickLength / 10);
 }
 
 }  // namespace

@@ -44,6 +44,11 @@ constexpr std::string_view kittyQuery = "\x1b[?u";
 constexpr std::string_view kittyPush = "\x1b[>27u";
 constexpr std::string_view kittyPop = "\x1b[<u";
 
+// xterm's window operations that save the window title on the terminal's
+// stack of titles and restore the last one saved.
+constexpr std::string_view saveTitle = "\x1b[22;2t";
+constexpr std::string_view restoreTitle = "\x1b[23;2t";
+
 constexpr std::string_view enlargeRequest = "Please enlarge the terminal to 80 x 25.";
 
 // A paste whose end marker does not come ends when no byte came for this
@@ -163,6 +168,7 @@ std::string TerminalConsole::leaveBytes() const {
         bytes += mousePresses.off;
     }
     bytes += "\x1b[0m";
+    if (titleShown_) bytes += restoreTitle;
     if (settings_.style.cursorShape) bytes += "\x1b[0 q";
     bytes += cursorShown.on;
     bytes += autowrap.on;
@@ -173,6 +179,11 @@ std::string TerminalConsole::leaveBytes() const {
 
 void TerminalConsole::enter() {
     markTerminalEntered();
+    // Leaving gave the terminal its own title back.
+    if (titleShown_) {
+        titleShown_ = false;
+        setTerminalLeaveBytes(leaveBytes());
+    }
     tcsetattr(terminal_, TCSANOW, &raw_);
     writeAll(enterBytes());
     readSize();
@@ -272,6 +283,19 @@ void TerminalConsole::tone(int, int) {
 
 bool TerminalConsole::mouseAvailable() {
     return settings_.modes.mouse != MouseReports::None;
+}
+
+void TerminalConsole::setTitle(const std::string& text) {
+    if (!settings_.title || linuxConsole_ || (text.empty() && !titleShown_)) return;
+    std::string bytes = titleShown_ ? "" : std::string(saveTitle);
+    if (text.empty()) {
+        bytes += restoreTitle;
+    } else {
+        bytes += titleSequence(text);
+    }
+    titleShown_ = !text.empty();
+    setTerminalLeaveBytes(leaveBytes());
+    writeAll(bytes);
 }
 
 void TerminalConsole::pump() {

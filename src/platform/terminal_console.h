@@ -61,6 +61,9 @@ class TerminalConsole final : public Console {
     void bell() override;
     void tone(int hertz, int milliseconds) override;
     bool mouseAvailable() override;
+    // The first title shown saves the terminal's own, which "" or the end
+    // of the console (also by a signal, and around a suspend) restores.
+    void setTitle(const std::string& text) override;
 
   private:
     TerminalConsole(int terminal, const TerminalSettings& settings, const termios& original,
@@ -91,6 +94,7 @@ class TerminalConsole final : public Console {
     int wakeUps_;
     bool linuxConsole_ = false;
     bool kittyKeyboard_ = false;
+    bool titleShown_ = false;  // the terminal's own title is saved and another shown
 
     TerminalDecoder decoder_;
     std::vector<InputEvent> decoded_;

@@ -83,6 +83,9 @@ struct ChildOptions {
     bool firstWaitWithDeadline = false;
     // The modes that the terminal's entry allows.
     TerminalModes modes = {};
+    // The terminal has a window title; the key t shows one with a control
+    // character in it, the key r gives the terminal's own back.
+    bool title = false;
 };
 
 class TerminalConsoleTest : public ::testing::Test {
@@ -186,6 +189,7 @@ class TerminalConsoleTest : public ::testing::Test {
         // the check after the Enter comes.
         if (options.escCheckAfterEnter) settings.escDelay = std::chrono::milliseconds(200);
         settings.modes = options.modes;
+        settings.title = options.title;
         std::string error;
         auto console = TerminalConsole::attach(slave_, settings, error);
         if (!console) _exit(3);
@@ -212,6 +216,8 @@ class TerminalConsoleTest : public ::testing::Test {
                 continue;
             }
             if (event->kind == InputKind::Key && event->key == "q") break;
+            if (event->kind == InputKind::Key && event->key == "t") console->setTitle("pass\x1b 1");
+            if (event->kind == InputKind::Key && event->key == "r") console->setTitle("");
             const bool enter = event->kind == InputKind::Key && event->key == "\r";
             report(describe(*event));
             console->pop();
@@ -397,6 +403,52 @@ TEST_F(TerminalConsoleTest, EndingSignalsLeaveTheTerminalAsFound) {
         expectTerminalAsFound();
         renewReports();
     }
+}
+
+TEST_F(TerminalConsoleTest, ATitleSavesTheTerminalsOwnWhichEveryWayOutGivesBack) {
+    constexpr const char* save = "\x1b[22;2t";
+    constexpr const char* restore = "\x1b[23;2t";
+    constexpr const char* shown = "\x1b]2;pass  1\a";
+    startConsole({.title = true});
+    type("t");
+    waitForReports("Key 116\n");
+    type("t");  // the title changes; the terminal's own stays saved once
+    waitForReports("Key 116\n");
+    type("r");
+    waitForOutput(restore);
+    const std::string shownAndGivenBack = output_.substr(output_.find(save));
+    EXPECT_EQ(shownAndGivenBack.substr(0, shownAndGivenBack.find(restore) + std::strlen(restore)),
+              std::string(save) + shown + shown + restore);
+
+    // Shown when the console ends: its end, or a signal, gives the title back.
+    for (bool bySignal : {false, true}) {
+        SCOPED_TRACE(bySignal ? "signal" : "end");
+        if (bySignal) {
+            renewReports();
+            startConsole({.title = true});
+        }
+        const size_t from = output_.size();
+        type("t");
+        waitForOutput(shown, from);
+        if (bySignal) {
+            kill(child_, SIGTERM);
+            ASSERT_TRUE(WIFSIGNALED(waitForChild(0)));
+        } else {
+            quit();
+        }
+        expectTerminalAsFound(from);
+        EXPECT_NE(output_.find(restore, output_.find(shown, from)), std::string::npos);
+    }
+}
+
+TEST_F(TerminalConsoleTest, ATerminalWithoutTitlesIsSentNone) {
+    startConsole();
+    type("t");
+    type("r");
+    waitForReports("Key 116\nKey 114\n");
+    quit();
+    EXPECT_EQ(output_.find("\x1b]2;"), std::string::npos);
+    EXPECT_EQ(output_.find("\x1b[23;2t"), std::string::npos);
 }
 
 TEST_F(TerminalConsoleTest, TerminalThatGoesAwayEndsTheProgramAsAHangUp) {

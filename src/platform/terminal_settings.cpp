@@ -10,6 +10,10 @@ namespace {
 
 constexpr long longestEscDelay = 5000;
 
+// The beginnings of the TERM values of terminals with a window title.
+constexpr std::string_view titledTerminals[] = {"xterm",     "screen", "tmux",  "rxvt",
+                                                "alacritty", "foot",   "kitty", "wezterm"};
+
 std::string lowerCase(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -42,6 +46,11 @@ TerminalSettings terminalSettings(const std::function<const char*(const char*)>&
     }
     settings.style.utf8 =
         locale.find("utf-8") != std::string::npos || locale.find("utf8") != std::string::npos;
+    const char* termValue = variable("TERM");
+    const std::string_view term = termValue ? termValue : "";
+    // Elsewhere an OSC sequence may show as text on the screen.
+    settings.title = std::any_of(std::begin(titledTerminals), std::end(titledTerminals),
+                                 [&term](std::string_view t) { return term.starts_with(t); });
     return settings;
 }
 

@@ -28,6 +28,11 @@ struct TerminalSettings {
     std::chrono::milliseconds escDelay{25};
     TerminalStyle style;
     TerminalModes modes;
+    // The terminal takes a window title (OSC 2) and keeps the titles it is
+    // asked to save (xterm's window operations 22 and 23): the emulators of
+    // the X terminal's family and the multiplexers, known by TERM, since
+    // terminfo has no entry for the title stack.
+    bool title = false;
 };
 
 // The settings of the environment. `variable` reads an environment variable

@@ -33,5 +33,20 @@ TEST(TerminalSettingsTest, Utf8ComesFromTheFirstLocaleVariableSet) {
     EXPECT_FALSE(settingsFor({}).style.utf8);
 }
 
+TEST(TerminalSettingsTest, TermTellsWhetherTheTerminalHasAWindowTitle) {
+    const struct {
+        const char* term;
+        bool title;
+    } cases[] = {
+        {"xterm-256color", true}, {"screen.xterm-256color", true},
+        {"tmux-256color", true},  {"rxvt-unicode", true},
+        {"foot", true},           {"linux", false},
+        {"vt220", false},         {"ansi", false},
+        {"dumb", false},          {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(settingsFor({{"TERM", c.term}}).title, c.title) << c.term;
+    EXPECT_FALSE(settingsFor({}).title);
+}
+
 }  // namespace
 }  // namespace platform

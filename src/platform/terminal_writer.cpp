@@ -140,6 +140,12 @@ std::string blankErase(int count) {
 
 }  // namespace
 
+std::string titleSequence(std::string_view text) {
+    std::string bytes = "\x1b]2;";
+    for (char c : text) bytes += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? ' ' : c;
+    return bytes + "\a";
+}
+
 std::string colourSequence(uint8_t attribute, bool eightColours) {
     TerminalState unknown;
     return colourChange(unknown, attribute, eightColours);

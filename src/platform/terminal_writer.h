@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/console.h"
 
@@ -30,6 +31,10 @@ struct TerminalState {
     int foreground = -1;
     int background = -1;
 };
+
+// The sequence that makes `text` the window title, each control character in
+// it shown as a blank.
+std::string titleSequence(std::string_view text);
 
 // The colour sequence of an attribute (background * 16 + foreground), both
 // colours set.

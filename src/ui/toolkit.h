@@ -147,6 +147,9 @@ class Toolkit {
 
     void beep();
     void tone(int hertz, int milliseconds);
+    // The terminal window's title, which is no part of the screen; "" gives
+    // the terminal back its own.
+    void terminal_title(const std::string& text) { console_.setTitle(text); }
 
     // The next key string, "" when none is waiting. Never blocks, except to
     // wait out a lone Esc's time-out (see Console::peekWaitingOutEsc). Alt down

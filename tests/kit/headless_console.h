@@ -99,6 +99,9 @@ class HeadlessConsole : public platform::Console {
     void bell() override { ++bells_; }
     void tone(int hertz, int milliseconds) override { tones_.emplace_back(hertz, milliseconds); }
     bool mouseAvailable() override { return mouse_; }
+    void setTitle(const std::string& text) override { titles_.push_back(text); }
+    // Every title set, in order ("" for the terminal's own given back).
+    const std::vector<std::string>& titles() const { return titles_; }
 
   private:
     void keepCheckpointScreen();
@@ -121,6 +124,7 @@ class HeadlessConsole : public platform::Console {
     int presents_ = 0;
     int bells_ = 0;
     std::vector<std::pair<int, int>> tones_;
+    std::vector<std::string> titles_;
 };
 
 }  // namespace testkit

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "app/progress.h"
+#include "link/transfer_progress.h"
 #include "link/transfers.h"
+#include "platform/clock.h"
 #include "ui/keys.h"
 #include "ui/notice.h"
 #include "ui/toolkit.h"
@@ -54,7 +56,14 @@ void programRadioDialog(App& app, radiolink::SerialLine& line) {
                        "Please Wait Approximately 3 Minutes", "< ESC: Abort >");
     radiolink::TransferHooks hooks;
     hooks.escPressed = [&tk] { return tk.keyboard_read() == ui::keyEsc; };
+    const platform::Nanoseconds start = app.clock.now();
+    hooks.progress = [&app, start](int pass, int block) {
+        app.tk.terminal_title("zorvin program: " +
+                              radiolink::progressText(radiolink::programProgress(
+                                  pass, block, app.clock.now() - start)));
+    };
     const radiolink::ProgramOutcome outcome = radiolink::programRadio(app.radio, line, hooks);
+    tk.terminal_title("");
     closeProgressNotice(app.tk, app.progressNotice);
     tk.beep();
     if (outcome == radiolink::ProgramOutcome::DeviceFailed) {
@@ -72,8 +81,15 @@ bool readRadioDialog(App& app, radiolink::SerialLine& line) {
     for (;;) {
         openProgressNotice(app.tk, app.progressNotice, "....Reading....",
                            "Please Wait Approximately 5 sec.", "");
+        radiolink::TransferHooks hooks;
+        const platform::Nanoseconds start = app.clock.now();
+        hooks.progress = [&app, start](int done, int total) {
+            app.tk.terminal_title("zorvin read: " + radiolink::progressText(radiolink::readProgress(
+                                                        done, total, app.clock.now() - start)));
+        };
         const radiolink::ReadOutcome outcome =
-            radiolink::readRadio(app.radio, app.session, line, {});
+            radiolink::readRadio(app.radio, app.session, line, hooks);
+        tk.terminal_title("");
         closeProgressNotice(app.tk, app.progressNotice);
         if (outcome == radiolink::ReadOutcome::Received) {
             tk.beep();

@@ -328,6 +328,36 @@ TEST_F(TransferSequenceTest, AFailedCheckShowsWhyAndOpensTheEditorOnTheChannelAt
     }
 }
 
+TEST_F(TransferSequenceTest, ProgramAndReadShowTheirProgressInTheTitleOnlyWhileTheyRun) {
+    app.radio = testkit::transferTestData();
+    const radio::WireStream wire = radio::encodeImageForWire(radio::buildRadioImage(app.radio));
+    radioOnCom1();
+    press(ui::keyEnter, {});            // OK on the prompt
+    press(ui::keyEnter, seconds(400));  // OK on the closing message
+    programSequence(app);
+    // A title after each block, then the terminal's own again.
+    const std::vector<std::string> programTitles = user.titles();
+    ASSERT_EQ(programTitles.size(), radiolink::programPasses * radio::wireBlockCount + 1u);
+    EXPECT_EQ(programTitles.front(),
+              "zorvin program: pass 1 of 100, 35 of 56000 bytes, 0:00 elapsed, 5:08 left");
+    EXPECT_EQ(programTitles[programTitles.size() - 2],
+              "zorvin program: pass 100 of 100, 56000 of 56000 bytes, 5:07 elapsed, 0:00 left");
+    EXPECT_EQ(programTitles.back(), "");
+
+    testkit::FakeSerialPort& port = radioOnCom1();
+    port.arrive(seconds(402), radiolink::bytePause(clock), {wire.begin(), wire.end()});
+    press(ui::keyEnter, seconds(401));  // OK on the Read prompt
+    readSequence(app);
+    const std::vector<std::string> readTitles(user.titles().begin() + programTitles.size(),
+                                              user.titles().end());
+    ASSERT_EQ(readTitles.size(), radiolink::readStreamLength - 3 + 1u);
+    EXPECT_EQ(readTitles.front(), "zorvin read: 4 of 256 bytes, 0:01 elapsed, 1:05 left");
+    EXPECT_EQ(readTitles[readTitles.size() - 2],
+              "zorvin read: 256 of 256 bytes, 0:02 elapsed, 0:00 left");
+    EXPECT_EQ(readTitles.back(), "");
+    EXPECT_TRUE(user.allKeysTaken());
+}
+
 TEST_F(TransferSequenceTest, ReadTakesTheRadiosDataAndTheBandMarksFollow) {
     const radio::RadioData radio = testkit::transferTestData();
     const radio::WireStream wire = radio::encodeImageForWire(radio::buildRadioImage(radio));
