@@ -17,7 +17,7 @@ bool listed(const std::vector<std::string>& options, std::string_view arg) {
 std::optional<ParsedArguments> parseArguments(int argc, char** argv, const CommandSyntax& syntax,
                                               int& status) {
     ParsedArguments parsed;
-    bool haveOperand = false;
+    int operands = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help") {
@@ -42,12 +42,15 @@ std::optional<ParsedArguments> parseArguments(int argc, char** argv, const Comma
         } else if (arg.size() > 1 && arg[0] == '-') {
             status = usageError(syntax, "unknown option " + quotedName(arg));
             return std::nullopt;
-        } else if (!syntax.takesOperand || haveOperand) {
+        } else if (syntax.takesOperand && operands == 0) {
+            parsed.operand = arg;
+            ++operands;
+        } else if (syntax.takesSecondOperand && operands == 1) {
+            parsed.secondOperand = arg;
+            ++operands;
+        } else {
             status = usageError(syntax, "unexpected argument " + quotedName(arg));
             return std::nullopt;
-        } else {
-            parsed.operand = arg;
-            haveOperand = true;
         }
     }
     return parsed;

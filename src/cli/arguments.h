@@ -1,6 +1,6 @@
 #pragma once
 // The arguments of one subcommand: options that take a value, options that
-// stand alone, at most one operand, and the --help and --version every
+// stand alone, at most two operands, and the --help and --version every
 // subcommand answers.
 
 #include <map>
@@ -18,12 +18,14 @@ struct CommandSyntax {
     std::vector<std::string> valueOptions;
     std::vector<std::string> flags;
     bool takesOperand = false;
+    bool takesSecondOperand = false;  // after the first, as diff's second data file
 };
 
 struct ParsedArguments {
     std::map<std::string, std::string, std::less<>> values;
     std::set<std::string, std::less<>> flags;
     std::string operand;
+    std::string secondOperand;
 
     bool given(std::string_view option) const { return values.contains(option); }
     bool flag(std::string_view option) const { return flags.contains(option); }

@@ -15,14 +15,14 @@ struct Outcome {
     int status = -1;
 };
 
-Outcome parse(std::vector<std::string> words) {
+Outcome parse(std::vector<std::string> words, const CommandSyntax& with = syntax) {
     words.insert(words.begin(), "try");
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     Outcome o;
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    o.args = parseArguments(static_cast<int>(argv.size()), argv.data(), syntax, o.status);
+    o.args = parseArguments(static_cast<int>(argv.size()), argv.data(), with, o.status);
     testing::internal::GetCapturedStdout();
     testing::internal::GetCapturedStderr();
     return o;
@@ -55,6 +55,20 @@ TEST(ArgumentsTest, HelpAndVersionEndWithZeroWrongUsageWithTwo) {
         EXPECT_FALSE(o.args) << c.words.front();
         EXPECT_EQ(o.status, c.status) << c.words.front();
     }
+}
+
+TEST(ArgumentsTest, TwoOperandsWhereTheSubcommandTakesTwo) {
+    const CommandSyntax pair{"pair", "Usage: zorvin pair A B\n", {}, {}, true, true};
+    const Outcome two = parse({"a.dat", "b.dat"}, pair);
+    ASSERT_TRUE(two.args);
+    EXPECT_EQ(two.args->operand, "a.dat");
+    EXPECT_EQ(two.args->secondOperand, "b.dat");
+    const Outcome one = parse({"a.dat"}, pair);
+    ASSERT_TRUE(one.args);
+    EXPECT_EQ(one.args->secondOperand, "");
+    const Outcome three = parse({"a.dat", "b.dat", "c.dat"}, pair);
+    EXPECT_FALSE(three.args);
+    EXPECT_EQ(three.status, 2);
 }
 
 }  // namespace
