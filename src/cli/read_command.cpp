@@ -1,15 +1,10 @@
 #include "cli/read_command.h"
 
-#include <cstdio>
 #include <string>
-#include <string_view>
 
 #include "cli/arguments.h"
-#include "cli/command_ports.h"
 #include "cli/path_files.h"
-#include "cli/quoted_name.h"
-#include "link/transfers.h"
-#include "platform/status.h"
+#include "cli/radio_reading.h"
 
 namespace cli {
 namespace {
@@ -36,25 +31,8 @@ int readCommand(int argc, char** argv) {
     if (device.empty()) return usageError(syntax, "no port given (--port DEVICE)");
     if (out.empty()) return usageError(syntax, "no data file given (-o FILE.DAT)");
 
-    CommandPorts ports;
-    if (!radiolink::serialInit(ports.line, ports.ports, device))
-        return commandFailure(syntax, withQuotedName(ports.line.failure.reason, device));
     radio::RadioData data;
-    radio::SessionState session;
-    radio::resetRadioData(data, session);
-    std::fprintf(stderr, "Waiting for the radio on %s...\n", quotedName(device).c_str());
-    radiolink::TransferHooks hooks;
-    hooks.progress = [](int done, int total) {
-        if (done == 4) std::fputs("receiving\n", stderr);
-        if (done == total) std::fprintf(stderr, "%d bytes received\n", total);
-    };
-    if (radiolink::readRadio(data, session, ports.line, hooks) !=
-        radiolink::ReadOutcome::Received) {
-        const platform::Status& why = ports.line.failure;
-        return commandFailure(
-            syntax, why.ok() ? "Communication failed"
-                             : "Communication failed: " + withQuotedName(why.reason, device));
-    }
+    if (!readRadioOnPort(syntax, device, data)) return 1;
     if (!saveDataFileAt(out, data)) return 1;
     return 0;
 }
