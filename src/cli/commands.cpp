@@ -5,11 +5,15 @@
 #include <initializer_list>
 
 #include "cli/decode_command.h"
+#include "cli/diff_command.h"
+#include "cli/export_command.h"
 #include "cli/full_screen.h"
 #include "cli/image_command.h"
+#include "cli/import_command.h"
 #include "cli/program_command.h"
 #include "cli/read_command.h"
 #include "cli/report_command.h"
+#include "cli/verify_command.h"
 
 namespace cli {
 namespace {
@@ -30,6 +34,11 @@ constexpr const char* usageText =
     "  report FILE.DAT [--name NAME] [-o OUT]  the printed report's lines\n"
     "  program FILE.DAT --port DEVICE     program a radio\n"
     "  read --port DEVICE -o FILE.DAT     read a radio\n"
+    "  verify FILE.DAT --port DEVICE      compare a radio with a data file\n"
+    "  export FILE.DAT [-o OUT.csv]       the channels as a CSV channel list\n"
+    "  import LIST.csv -o OUT.DAT [--base FILE.DAT] [--band uhf|vhf]\n"
+    "                                     a data file from a CSV channel list\n"
+    "  diff A.DAT B.DAT                   the differences between two data files\n"
     "\n"
     "Options: --help, --version\n";
 
@@ -41,7 +50,8 @@ struct Subcommand {
 
 constexpr Subcommand subcommands[] = {
     {"image", imageCommand},     {"decode", decodeCommand}, {"report", reportCommand},
-    {"program", programCommand}, {"read", readCommand},
+    {"program", programCommand}, {"read", readCommand},     {"verify", verifyCommand},
+    {"export", exportCommand},   {"import", importCommand}, {"diff", diffCommand},
 };
 
 // No subcommand, or the options of the full-screen program.
