@@ -56,29 +56,24 @@ std::string inexact(const std::string& what, double mhz) {
            " has no exact text of six decimals";
 }
 
-// The cells of one channel's row, or nothing with the refusals added.
-std::optional<RowCells> channelRow(const ChannelRecord& ch, std::vector<std::string>& refusals) {
-    RowCells row;
-    const std::optional<long long> rx = exactHz(ch.rxFrequency);
-    if (!rx) refusals.push_back(inexact("RX frequency", ch.rxFrequency));
-    const std::optional<long long> tx = exactHz(ch.txFrequency);
-    if (!tx) refusals.push_back(inexact("TX frequency", ch.txFrequency));
-    if (rx && tx) {
-        const long long offset = *tx - *rx;
-        row["Frequency"] = frequencyText(*rx);
-        row["Offset"] = frequencyText(0);
-        if (*tx == 0) {
-            row["Duplex"] = "off";
-        } else if (offset == 0) {
-            row["Duplex"] = "";
-        } else if (offset % offsetGrain == 0) {
-            row["Duplex"] = offset > 0 ? "+" : "-";
-            row["Offset"] = frequencyText(std::llabs(offset));
-        } else {
-            row["Duplex"] = "split";
-            row["Offset"] = frequencyText(*tx);
-        }
+// Duplex and Offset of exact frequencies in Hz.
+void transmitCells(long long rx, long long tx, RowCells& row) {
+    const long long offset = tx - rx;
+    row["Offset"] = frequencyText(0);
+    if (tx == 0) {
+        row["Duplex"] = "off";
+    } else if (offset == 0) {
+        row["Duplex"] = "";
+    } else if (offset % offsetGrain == 0) {
+        row["Duplex"] = offset > 0 ? "+" : "-";
+        row["Offset"] = frequencyText(std::llabs(offset));
+    } else {
+        row["Duplex"] = "split";
+        row["Offset"] = frequencyText(tx);
     }
+}
+
+void toneCells(const ChannelRecord& ch, RowCells& row, std::vector<std::string>& refusals) {
     const ToneColumnsWritten tones =
         toneColumns({ch.rxToneType, ch.txToneType, ch.rxToneIndex, ch.txToneIndex});
     refusals.insert(refusals.end(), tones.refusals.begin(), tones.refusals.end());
@@ -91,7 +86,9 @@ std::optional<RowCells> channelRow(const ChannelRecord& ch, std::vector<std::str
                                         {"RxDtcsCode", t.rxDtcsCode},
                                         {"CrossMode", t.crossMode}})
         row[column] = value;
-    row["Mode"] = "FM";
+}
+
+void switchCells(const ChannelRecord& ch, RowCells& row, std::vector<std::string>& refusals) {
     for (const SwitchColumn& s : switchColumns) {
         const int16_t value = ch.*s.field;
         if (value == Switch::On || value == Switch::Off)
@@ -100,6 +97,20 @@ std::optional<RowCells> channelRow(const ChannelRecord& ch, std::vector<std::str
             refusals.push_back(std::string(s.name) + " holds " + std::to_string(value) +
                                ", neither on nor off");
     }
+}
+
+// The cells of one channel's row, or nothing with the refusals added.
+std::optional<RowCells> channelRow(const ChannelRecord& ch, std::vector<std::string>& refusals) {
+    RowCells row;
+    const std::optional<long long> rx = exactHz(ch.rxFrequency);
+    if (!rx) refusals.push_back(inexact("RX frequency", ch.rxFrequency));
+    const std::optional<long long> tx = exactHz(ch.txFrequency);
+    if (!tx) refusals.push_back(inexact("TX frequency", ch.txFrequency));
+    if (rx) row["Frequency"] = frequencyText(*rx);
+    if (rx && tx) transmitCells(*rx, *tx, row);
+    toneCells(ch, row, refusals);
+    row["Mode"] = "FM";
+    switchCells(ch, row, refusals);
     if (!refusals.empty()) return std::nullopt;
     return row;
 }
@@ -333,7 +344,7 @@ class ListReader {
         if (check.code == 0) return;
         const std::string reason = checkFailureReason(result_.data, check.failure);
         if (check.failure == CheckFailure::NoProgrammedChannel) {
-            // Refused rows would have had channels.
+            // Told only when nothing was refused: refused rows would have been channels.
             if (result_.refusals.empty()) refuse(headerLine, "Frequency", reason);
             return;
         }
