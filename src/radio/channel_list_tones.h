@@ -42,8 +42,6 @@ struct ChannelTones {
     int16_t txType = ToneType::NoTone;
     int16_t rxIndex = 1;
     int16_t txIndex = 1;
-
-    bool operator==(const ChannelTones&) const = default;
 };
 
 // The columns of a channel's tones, or why they cannot say them: a type that
@@ -53,7 +51,7 @@ struct ChannelTones {
 // Tone->Tone). The index of a direction without a tone is not written.
 struct ToneColumnsWritten {
     ToneColumns columns;
-    std::vector<std::string> refusals;  // the columns are empty unless this is
+    std::vector<std::string> refusals;  // when there are any, the columns are left empty
 };
 ToneColumnsWritten toneColumns(const ChannelTones& tones);
 
