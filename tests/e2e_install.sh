@@ -58,7 +58,7 @@ check_replies() { bash "$source_dir/tests/completion_replies.sh" "$completion"; 
 page_text=$(groff -man -Tascii -rLL=250n -rHY=0 -P-cbou "$pages/zorvin.1")
 help_options() { grep -oE '(^|[][ ,(|])--?[a-z][a-z0-9-]*' | sed 's/^[^-]*//' | sort -u; }
 page_names() { grep -qE -- "(^|[^a-z-])$1([^a-z-]|$)" <<<"$page_text"; }
-known="image decode report program read"
+known="image decode report program read verify export import diff"
 listed=$("$ZORVIN" --help | sed -nE 's/^ +([a-z]+) .*/\1/p')
 offered=" $(replies 'zorvin ') "
 for sub in $(printf '%s\n' $known $listed | sort -u); do
@@ -86,7 +86,7 @@ touch "$work/files/"{A.DAT,b.dat,c.Dat,notes.txt,wire.bin}
 data="A.DAT b.dat c.Dat sub"
 all="A.DAT b.dat c.Dat notes.txt sub wire.bin"
 (cd "$work/files" && check_replies) <<EOF || fail "completion of file arguments"
-zorvin |decode image program read report
+zorvin |decode diff export image import program read report verify
 zorvin re|read report
 zorvin image |$data
 zorvin image A.DAT -o |$all
@@ -99,6 +99,17 @@ zorvin decode wire.bin -o |$data
 zorvin read --port sim -o |$data
 zorvin read --port sim |--help --port --trace --version -h -o
 zorvin read --port sim --trace |$all
+zorvin verify |$data
+zorvin verify A.DAT --port s|sim
+zorvin export |$data
+zorvin export A.DAT -o |$all
+zorvin import |$all
+zorvin import notes.txt -o |$data
+zorvin import notes.txt --base |$data
+zorvin import notes.txt --band |uhf vhf
+zorvin diff |$data
+zorvin diff A.DAT |$data
+zorvin diff A.DAT -|--help --version -h
 zorvin --com1 s|sim
 zorvin --com1 sim |--com1 --com2 --help --printer --version -h
 zorvin program A.DAT --port=s|sim

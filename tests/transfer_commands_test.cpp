@@ -1,5 +1,5 @@
-// The program and read subcommands of the real binary, against the simulated
-// radio program on its pseudo-terminal.
+// The program, read and verify subcommands of the real binary, against the
+// simulated radio program on its pseudo-terminal.
 
 #include <gtest/gtest.h>
 
@@ -153,6 +153,47 @@ TEST_F(TransferCommandsTest, TheSimulatedRadioKeepsWhatItReceivesInItsFile) {
     EXPECT_NE(log.find("image stored"), std::string::npos) << log;
 }
 
+// A data set whose frequencies a Read gives back rounded.
+radio::RadioData dataToVerify() {
+    radio::RadioData data = testkit::transferTestData();
+    data.channel(5).rxFrequency = 450.00625;  // read back as 450.0063
+    data.channel(5).txFrequency = 455.00625;
+    return data;
+}
+
+TEST_F(TransferCommandsTest, VerifyFindsTheRadioHoldingTheFile) {
+    const radio::RadioData data = dataToVerify();
+    std::ofstream(path("fleet.dat"), std::ios::binary) << radio::dataFileText(data);
+    const std::string line = startSimulatedRadio(radio::buildRadioImage(data));
+    ASSERT_FALSE(line.empty());
+    const Result r = run({"verify", path("fleet.dat"), "--port", line});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("The radio on " + line + " holds the data of " + path("fleet.dat")),
+              std::string::npos)
+        << r.err;
+}
+
+TEST_F(TransferCommandsTest, VerifyPrintsEachDifferenceOfTheRadio) {
+    radio::RadioData held = dataToVerify();
+    held.common.txInhibitSeconds = 20;
+    held.channel(3).busyLockout = radio::Switch::On;
+    held.channel(5).txFrequency = 455.0125;
+    const std::string line = startSimulatedRadio(radio::buildRadioImage(held));
+    ASSERT_FALSE(line.empty());
+    std::ofstream(path("fleet.dat"), std::ios::binary) << radio::dataFileText(dataToVerify());
+    const Result r = run({"verify", path("fleet.dat"), "--port", line});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out,
+              "TX Inhibit Time: 10 -> 20\n"
+              "channel 3: Busy Lockout: OFF -> ON\n"
+              "channel 5: TX Frequency: 455.0063 -> 455.0125\n");
+    EXPECT_NE(r.err.find("zorvin verify: " + path("fleet.dat") + ": the radio on " + line +
+                         " holds other data\n"),
+              std::string::npos)
+        << r.err;
+}
+
 TEST_F(TransferCommandsTest, RefusesWhatCannotBeTransferred) {
     radio::RadioData empty;
     radio::SessionState session;
@@ -162,6 +203,8 @@ TEST_F(TransferCommandsTest, RefusesWhatCannotBeTransferred) {
     std::ofstream(path("radio.dat"), std::ios::binary)
         << radio::dataFileText(testkit::transferTestData());
     const std::string noTrace = path("no/trace.txt");
+    std::ofstream(path("full.dat"), std::ios::binary)
+        << radio::dataFileText(testkit::transferTestData());
     const struct {
         Arguments args;
         int status;
@@ -189,6 +232,16 @@ TEST_F(TransferCommandsTest, RefusesWhatCannotBeTransferred) {
         {{"program", path("radio.dat"), "--port", "sim", "--trace", noTrace},
          1,
          "zorvin program: Cannot write " + noTrace + ": No such file or directory"},
+        {{"verify", "--port", "sim"}, 2, "missing FILE"},
+        {{"verify", path("empty.dat")}, 2, "missing --port DEVICE"},
+        {{"verify", path("empty.dat"), "--port", "sim"},
+         1,
+         "At least one channel must be programmed"},
+        {{"verify", path("other.txt"), "--port", "sim"},
+         1,
+         "This is not data file of ZORVIN radio"},
+        {{"verify", path("full.dat"), "--port", "/dev/null"}, 1, "is not a serial port"},
+        {{"verify", path("full.dat"), "--port", "sim"}, 1, "the radio on sim holds other data"},
     };
     for (const auto& c : cases) {
         const Result r = run(c.args);

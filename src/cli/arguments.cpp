@@ -69,6 +69,11 @@ class ArgumentReader {
 
     void takeOperand(std::string_view arg) {
         ParsedArguments& parsed = reading_.arguments;
+        if (syntax_.takesSecondOperand && parsed.operandIndex != 0 &&
+            parsed.secondOperand.empty()) {
+            parsed.secondOperand = arg;
+            return;
+        }
         if (!syntax_.takesOperand || parsed.operandIndex != 0)
             return settle(Outcome::WrongUsage, "unexpected argument " + quotedWord(arg));
         parsed.operand = arg;

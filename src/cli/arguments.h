@@ -27,6 +27,7 @@ struct CommandSyntax {
     bool operandIsCommand = false;
     // Value options that may be given more than once, each value kept.
     std::vector<std::string> repeatableOptions = {};
+    bool takesSecondOperand = false;  // after the first, as diff's second data file
 };
 
 struct ParsedArguments {
@@ -35,6 +36,7 @@ struct ParsedArguments {
     std::set<std::string, std::less<>> flags;
     std::string operand;
     int operandIndex = 0;  // where the operand stands in argv; 0 without one
+    std::string secondOperand;
 
     bool given(std::string_view option) const { return values.contains(option); }
     bool flag(std::string_view option) const { return flags.contains(option); }

@@ -198,5 +198,18 @@ TEST(ArgumentsTest, ARepeatableOptionKeepsEveryValueInOrder) {
     EXPECT_TRUE(args->all("--trace").empty());
 }
 
+TEST(ArgumentsTest, TwoOperandsWhereTheSubcommandTakesTwo) {
+    CommandSyntax pair{"pair", "Usage: zorvin pair A B\n", {}, {}, true};
+    pair.takesSecondOperand = true;
+    const ArgumentReading two = read(pair, {"a.dat", "b.dat"});
+    ASSERT_EQ(two.outcome, Outcome::Run);
+    EXPECT_EQ(two.arguments.operand, "a.dat");
+    EXPECT_EQ(two.arguments.secondOperand, "b.dat");
+    const ArgumentReading one = read(pair, {"a.dat"});
+    ASSERT_EQ(one.outcome, Outcome::Run);
+    EXPECT_EQ(one.arguments.secondOperand, "");
+    EXPECT_EQ(read(pair, {"a.dat", "b.dat", "c.dat"}).outcome, Outcome::WrongUsage);
+}
+
 }  // namespace
 }  // namespace cli

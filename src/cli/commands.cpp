@@ -5,14 +5,18 @@
 
 #include "cli/arguments.h"
 #include "cli/decode_command.h"
+#include "cli/diff_command.h"
+#include "cli/export_command.h"
 #include "cli/full_screen.h"
 #include "cli/image_command.h"
+#include "cli/import_command.h"
 #include "cli/messages.h"
 #include "cli/program_command.h"
 #include "cli/quoted_name.h"
 #include "cli/read_command.h"
 #include "cli/report_command.h"
 #include "cli/settings.h"
+#include "cli/verify_command.h"
 
 namespace cli {
 namespace {
@@ -36,6 +40,11 @@ const std::string usageText =
         "  program FILE.DAT --port DEVICE [--port DEVICE ...] [--trace FILE]\n"
         "                                     program a radio, or several at once\n"
         "  read --port DEVICE -o FILE.DAT [--trace FILE]  read a radio\n"
+        "  verify FILE.DAT --port DEVICE [--trace FILE]  compare a radio with a data file\n"
+        "  export FILE.DAT [-o OUT.csv]       the channels as a CSV channel list\n"
+        "  import LIST.csv -o OUT.DAT [--base FILE.DAT] [--band uhf|vhf]\n"
+        "                                     a data file from a CSV channel list\n"
+        "  diff A.DAT B.DAT                   the differences between two data files\n"
         "A file to read given as \"-\" is standard input; -o - is standard output.\n"
         "--trace FILE (ZORVIN_TRACE=FILE for the full-screen program) writes every\n"
         "byte sent and received to FILE: the first thing to try when a cable does not\n"
@@ -53,7 +62,8 @@ struct Subcommand {
 
 constexpr Subcommand subcommands[] = {
     {"image", imageCommand},     {"decode", decodeCommand}, {"report", reportCommand},
-    {"program", programCommand}, {"read", readCommand},
+    {"program", programCommand}, {"read", readCommand},     {"verify", verifyCommand},
+    {"export", exportCommand},   {"import", importCommand}, {"diff", diffCommand},
 };
 
 const Subcommand* subcommandNamed(const std::string& name) {

@@ -97,4 +97,38 @@ std::optional<double> parseNumber(std::string_view token) {
     return negative ? -value : value;
 }
 
+std::optional<long long> parseFixedDecimal(std::string_view text, int places) {
+    constexpr long long limit = 1'000'000'000'000;
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+    if (whole.empty() && fraction.empty()) return std::nullopt;
+    long long units = 0;
+    for (char c : whole) {
+        if (!isDigit(c)) return std::nullopt;
+        units = units * 10 + (c - '0');
+        if (units > limit) return std::nullopt;
+    }
+    for (std::size_t i = 0; i < fraction.size(); ++i) {
+        const char c = fraction[i];
+        if (!isDigit(c) || (static_cast<int>(i) >= places && c != '0')) return std::nullopt;
+    }
+    for (int i = 0; i < places; ++i) {
+        const char c = static_cast<std::size_t>(i) < fraction.size() ? fraction[i] : '0';
+        units = units * 10 + (c - '0');
+        if (units > limit) return std::nullopt;
+    }
+    return units;
+}
+
+std::string fixedDecimalText(long long units, int places) {
+    std::string digits = std::to_string(units);
+    if (places == 0) return digits;
+    if (digits.size() <= static_cast<std::size_t>(places))
+        digits.insert(0, places + 1 - digits.size(), '0');
+    digits.insert(digits.size() - places, ".");
+    return digits;
+}
+
 }  // namespace radio

@@ -30,4 +30,15 @@ std::string realItem(double value);
 // value is outside the range of a double.
 std::optional<double> parseNumber(std::string_view token);
 
+// The decimal texts of exchanged lists, as whole numbers of their last place:
+// with 6 places "450.0125" is 450012500 (Hz of a frequency in MHz), with 1
+// place "88.5" is 885. The text is digits with at most one point and at least
+// one digit; no sign, no blanks, no exponent. Further places are taken only
+// when they are zeros ("88.50"). Empty when the text is no such number, has
+// more places than that, or is larger than 10^12 units.
+std::optional<long long> parseFixedDecimal(std::string_view text, int places);
+
+// The text of such a number with exactly that many places: "450.012500", "5.00".
+std::string fixedDecimalText(long long units, int places);
+
 }  // namespace radio

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace radio {
 namespace {
@@ -101,6 +102,51 @@ TEST(NumberTextTest, WrittenRealsReadBack) {
         std::string text = realText(v);
         EXPECT_EQ(parseNumber(text[0] == ' ' ? text.substr(1) : text), v) << text;
     }
+}
+
+TEST(NumberTextTest, FixedDecimalsAsWholeUnitsOfTheLastPlace) {
+    const struct {
+        const char* text;
+        int places;
+        std::optional<long long> units;
+    } cases[] = {
+        {"450.0125", 6, 450012500},
+        {"450.012500", 6, 450012500},
+        {"146.52", 6, 146520000},
+        {"450", 6, 450000000},
+        {"450.", 6, 450000000},
+        {".5", 1, 5},
+        {"88.5", 1, 885},
+        {"88.50", 1, 885},  // zeros beyond the places are taken
+        {"0", 6, 0},
+        {"88.55", 1, std::nullopt},  // a place too many
+        {"450.0000001", 6, std::nullopt},
+        {"", 6, std::nullopt},
+        {".", 6, std::nullopt},
+        {"-5", 6, std::nullopt},
+        {"+5", 6, std::nullopt},
+        {" 5", 6, std::nullopt},
+        {"5 ", 6, std::nullopt},
+        {"1e3", 6, std::nullopt},
+        {"450,0", 6, std::nullopt},
+        {"1.2.3", 6, std::nullopt},
+        {"1000000", 6, 1000000000000},
+        {"1000000.000001", 6, std::nullopt},  // beyond 10^12 units
+        {"99999999999999999999999", 0, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseFixedDecimal(c.text, c.places), c.units) << c.text;
+}
+
+TEST(NumberTextTest, FixedDecimalTextHasExactlyItsPlaces) {
+    EXPECT_EQ(fixedDecimalText(450012500, 6), "450.012500");
+    EXPECT_EQ(fixedDecimalText(0, 6), "0.000000");
+    EXPECT_EQ(fixedDecimalText(6250, 6), "0.006250");
+    EXPECT_EQ(fixedDecimalText(625, 2), "6.25");
+    EXPECT_EQ(fixedDecimalText(500, 2), "5.00");
+    EXPECT_EQ(fixedDecimalText(885, 1), "88.5");
+    EXPECT_EQ(fixedDecimalText(23, 0), "23");
+    for (long long units : {0LL, 1LL, 999999LL, 512000000LL, 136000001LL})
+        EXPECT_EQ(parseFixedDecimal(fixedDecimalText(units, 6), 6), units) << units;
 }
 
 }  // namespace

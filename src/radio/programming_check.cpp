@@ -41,7 +41,7 @@ CheckResult findOutOfRange(const RadioData& data) {
         if (carried(ch.rxFrequency) && !insideBand(data, ch.rxFrequency))
             return {2, CheckFailure::RxFrequencyOutOfRange, 0, static_cast<int16_t>(n)};
         if (carried(ch.txFrequency) && !insideBand(data, ch.txFrequency))
-            return {2, CheckFailure::TxFrequencyOutOfRange, 0, static_cast<int16_t>(n)};
+            return {2, CheckFailure::TxFrequencyOutOfRange, 0, static_cast<int16_t>(n), true};
     }
     return {};
 }
@@ -114,8 +114,9 @@ CheckResult checkProgrammingData(const RadioData& data) {
     int blamed = 1;
     for (int candidate = 2; candidate <= candidateCount; ++candidate)
         if (results[candidate].passes > results[blamed].passes) blamed = candidate;
-    const int16_t channel = static_cast<int16_t>((results[blamed].firstFailingFlag + 1) / 2);
-    return {2, CheckFailure::NoCommonReference, 0, channel};
+    const int16_t flag = results[blamed].firstFailingFlag;
+    return {2, CheckFailure::NoCommonReference, 0, static_cast<int16_t>((flag + 1) / 2),
+            flag % 2 == 0};
 }
 
 }  // namespace radio

@@ -38,6 +38,7 @@ struct CheckResult {
     CheckFailure failure = CheckFailure::None;
     double referenceFrequency = 0;  // kHz, 0 unless code is 0
     int16_t channel = 0;            // channel to correct (1 on code 1), 0 on code 0
+    bool txAtFault = false;         // the channel's TX frequency is the one at fault, not its RX
 };
 
 CheckResult checkProgrammingData(const RadioData& data);

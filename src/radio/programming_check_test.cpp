@@ -58,6 +58,7 @@ TEST(ProgrammingCheckTest, NamesTheFailureAndTheChannelAtFault) {
         int16_t code;
         CheckFailure failure;
         int16_t channel;
+        bool txAtFault = false;
     };
     const std::vector<Case> cases = {
         {"nothing programmed", Band::Uhf, {}, 1, CheckFailure::NoProgrammedChannel, 1},
@@ -92,7 +93,8 @@ TEST(ProgrammingCheckTest, NamesTheFailureAndTheChannelAtFault) {
          {{1, 450.0, 0}, {4, 450.0, 450.0025}},
          2,
          CheckFailure::NoCommonReference,
-         4},
+         4,
+         true},
         {"vhf off every grid",
          Band::Vhf,
          {{2, 150.0, 0}, {5, 150.001, 0}},
@@ -116,19 +118,22 @@ TEST(ProgrammingCheckTest, NamesTheFailureAndTheChannelAtFault) {
          {{1, 150.0, 175.0125}},
          2,
          CheckFailure::TxFrequencyOutOfRange,
-         1},
+         1,
+         true},
         {"rx before tx, lower channel first",
          Band::Vhf,
          {{2, 180.0, 0}, {1, 150.0, 200.0}},
          2,
          CheckFailure::TxFrequencyOutOfRange,
-         1},
+         1,
+         true},
         {"tx without rx is carried and checked",
          Band::Uhf,
          {{1, 450.0, 0}, {3, 0, 150.0}},
          2,
          CheckFailure::TxFrequencyOutOfRange,
-         3},
+         3,
+         true},
         {"range comes before the step search",
          Band::Uhf,
          {{1, 450.0025, 0}, {2, 600.0, 0}},
@@ -147,6 +152,7 @@ TEST(ProgrammingCheckTest, NamesTheFailureAndTheChannelAtFault) {
         EXPECT_EQ(r.code, c.code) << c.name;
         EXPECT_EQ(r.failure, c.failure) << c.name;
         EXPECT_EQ(r.channel, c.channel) << c.name;
+        EXPECT_EQ(r.txAtFault, c.txAtFault) << c.name;
         EXPECT_EQ(r.referenceFrequency, 0) << c.name;
     }
 }

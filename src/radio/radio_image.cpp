@@ -142,6 +142,14 @@ RadioImage buildRadioImage(const RadioData& data) {
     return image;
 }
 
+RadioData imageReadBack(const RadioData& data) {
+    RadioData back;
+    SessionState session;
+    resetRadioData(back, session);
+    applyRadioImage(back, session, buildRadioImage(data));
+    return back;
+}
+
 void applyRadioImage(RadioData& data, SessionState& session, const RadioImage& image) {
     resetAllChannels(data, session);
     data.band = image[bandOffset] == uhfBandCode ? Band::Uhf : Band::Vhf;

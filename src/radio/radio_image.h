@@ -17,6 +17,12 @@ using RadioImage = std::array<uint8_t, imageSize>;
 // programming data check has just found.
 RadioImage buildRadioImage(const RadioData& data);
 
+// What a Read brings back from a radio programmed with the data set: the
+// image of data applied to the start-up data set, with its rounded
+// frequencies and what else the image cannot carry left out. Reads
+// `referenceFrequency`, as buildRadioImage does.
+RadioData imageReadBack(const RadioData& data);
+
 // Overwrites the band, the reference frequency, the common data and all
 // channels from an image; the first channel becomes current.
 void applyRadioImage(RadioData& data, SessionState& session, const RadioImage& image);

@@ -421,5 +421,23 @@ TEST(RadioImageTest, FineStepDataSetComesBackUnchanged) {
     expectSameData(throughTheRadio(data), data, "fine step");
 }
 
+TEST(RadioImageTest, ImageReadBackIsWhatAReadOfTheProgrammedRadioGives) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 50; ++round) {
+        RadioData data = randomDataSet(random, round % 2 ? Band::Uhf : Band::Vhf, 6.25);
+        data.referenceFrequency = checkProgrammingData(data).referenceFrequency;
+        expectSameData(imageReadBack(data), throughTheRadio(data), std::to_string(round));
+    }
+    RadioData data;
+    data.common.batterySaveOnMs = 1950;  // battery save off: not carried
+    data.channel(2) = {450.00625, 450.00625, ToneType::NoTone, ToneType::Ctcss, 9, 3};
+    data.referenceFrequency = 6.25;
+    const RadioData back = imageReadBack(data);
+    EXPECT_EQ(back.common.batterySaveOnMs, 800);
+    EXPECT_EQ(back.channel(2).rxFrequency, 450.0063);
+    EXPECT_EQ(back.channel(2).rxToneIndex, 1);
+    EXPECT_EQ(back.channel(2).txToneIndex, 3);
+}
+
 }  // namespace
 }  // namespace radio

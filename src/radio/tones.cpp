@@ -34,6 +34,12 @@ std::string dcsPrintLabel(int index) {
     return " " + std::to_string(DcsTable[index - 1]) + " ";
 }
 
+std::string dcsCodeText(int index) {
+    if (index < 1 || index > dcsCount) return "";
+    const std::string digits = std::to_string(DcsTable[index - 1]);
+    return std::string(3 - digits.size(), '0') + digits;
+}
+
 std::string_view toneTypeEditorText(int16_t toneType) {
     switch (toneType) {
         case ToneType::NoTone:

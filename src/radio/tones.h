@@ -43,6 +43,10 @@ std::string ctcssPrintLabel(int index);
 // empty for any other index outside the table.
 std::string dcsPrintLabel(int index);
 
+// The three digits of a DCS code as channel lists write it: "023", "754".
+// Empty for an index outside 1 to 104.
+std::string dcsCodeText(int index);
+
 // The channel editor's text of a tone type: " NO TONE " or " CTCSS ". The
 // editor offers only these two; any other type yields an empty text.
 std::string_view toneTypeEditorText(int16_t toneType);

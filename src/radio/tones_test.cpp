@@ -50,12 +50,17 @@ TEST(TonesTest, DcsLabels) {
     struct Case {
         int index;
         const char* print;
+        const char* code;
     };
     const Case cases[] = {
-        {1, " 23 "},   {8, " 47 "},    {16, " 74 "},    {17, " 114 "}, {40, " 244 "},
-        {97, " 703 "}, {104, " 754 "}, {0, " NO TONE"}, {105, ""},     {-5, ""},
+        {1, " 23 ", "023"},   {8, " 47 ", "047"},   {16, " 74 ", "074"},   {17, " 114 ", "114"},
+        {40, " 244 ", "244"}, {97, " 703 ", "703"}, {104, " 754 ", "754"}, {0, " NO TONE", ""},
+        {105, "", ""},        {-5, "", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(dcsPrintLabel(c.index), c.print) << c.index;
+    for (const Case& c : cases) {
+        EXPECT_EQ(dcsPrintLabel(c.index), c.print) << c.index;
+        EXPECT_EQ(dcsCodeText(c.index), c.code) << c.index;
+    }
 }
 
 // The report aligns its second column on these widths.

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace cli {
+
+// `zorvin verify FILE.DAT --port DEVICE`: reads the radio as `zorvin read`
+// does and prints, as `zorvin diff` does, how what it holds differs from what
+// FILE.DAT programs, as a Read brings that back. argv[0] is the subcommand's
+// name. Returns 0 when the radio holds the file's data, 1 when it holds
+// other data or something failed (the reason on standard error), 2 on wrong
+// usage.
+int verifyCommand(int argc, char** argv);
+
+}  // namespace cli
