@@ -193,11 +193,13 @@ void TerminalConsole::enter() {
 
 const InputEvent* TerminalConsole::peek() {
     if (queue_.empty()) pump();
+    presentWhenIdle();
     return queue_.front();
 }
 
 const InputEvent* TerminalConsole::peekWaitingOutEsc() {
     if (queue_.empty()) pump();
+    presentWhenIdle();
     while (queue_.empty() && decoder_.waiting()) {
         sleepUntilInput(millisecondsLeft());
         pump();
@@ -225,6 +227,7 @@ void TerminalConsole::waitWithin(int limit) {
     if (!queue_.empty()) return;
     pump();
     if (!queue_.empty()) return;
+    presentWhenIdle();
     int timeout = millisecondsLeft();
     if (linuxConsole_ && (timeout < 0 || timeout > consoleAltInterval)) {
         timeout = consoleAltInterval;
@@ -267,10 +270,18 @@ int TerminalConsole::millisecondsLeft() const {
         std::max<int64_t>(0, std::chrono::ceil<std::chrono::milliseconds>(left).count()));
 }
 
+// While input waits, the program is still handling what came together: the
+// image is shown once the input is taken, so that a burst (an Alt+letter is
+// three events) costs one update.
 void TerminalConsole::present(const ScreenImage& image) {
     wanted_ = image;
     haveImage_ = true;
-    repaint();
+    unshown_ = true;
+    presentWhenIdle();
+}
+
+void TerminalConsole::presentWhenIdle() {
+    if (unshown_ && queue_.empty()) repaint();
 }
 
 void TerminalConsole::bell() {
@@ -407,6 +418,7 @@ void TerminalConsole::repaint() {
     writeAll(screenUpdate(fullRedraw_ ? nullptr : &shown_, wanted_, settings_.style, written_));
     shown_ = wanted_;
     fullRedraw_ = false;
+    unshown_ = false;
 }
 
 void TerminalConsole::writeAll(std::string_view bytes) {

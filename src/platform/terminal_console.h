@@ -71,6 +71,7 @@ class TerminalConsole final : public Console {
     std::string enterBytes() const;
     std::string leaveBytes() const;
     void enter();
+    void presentWhenIdle();
     void pump();
     void waitWithin(int limit);
     void sleepUntilInput(int timeout);
@@ -106,6 +107,7 @@ class TerminalConsole final : public Console {
     ScreenImage shown_;
     TerminalState written_;  // what the writer left; a full redraw starts afresh
     bool haveImage_ = false;
+    bool unshown_ = false;  // the image presented last is not on the terminal yet
     bool fullRedraw_ = true;
     bool requestShown_ = false;
     int rows_ = screenRows;

@@ -86,6 +86,9 @@ struct ChildOptions {
     // The terminal has a window title; the key t shows one with a control
     // character in it, the key r gives the terminal's own back.
     bool title = false;
+    // After each event taken, the screen changes: a run of blanks in a new
+    // colour and a letter after it, x for the first event, y, z and on.
+    bool drawEach = false;
 };
 
 class TerminalConsoleTest : public ::testing::Test {
@@ -202,6 +205,7 @@ class TerminalConsoleTest : public ::testing::Test {
             if (errno != EINTR) _exit(5);
         }
         bool deadlineWaited = !options.firstWaitWithDeadline;
+        int events = 0;
         for (;;) {
             const InputEvent* event = console->peek();
             if (!event && !deadlineWaited) {
@@ -221,6 +225,13 @@ class TerminalConsoleTest : public ::testing::Test {
             const bool enter = event->kind == InputKind::Key && event->key == "\r";
             report(describe(*event));
             console->pop();
+            if (options.drawEach) {
+                ++events;
+                const uint8_t colour = events % 2 ? 0x1e : 0x2e;
+                for (int column = 1; column <= 40; ++column) image.at(3, column) = {' ', colour};
+                image.at(3, 41) = {static_cast<uint8_t>('w' + events), 0x07};
+                console->present(image);
+            }
             if (enter && options.escCheckAfterEnter) {
                 const InputEvent* seen = console->peekWaitingOutEsc();
                 report("Esc check " + (seen ? describe(*seen) : "nothing"));
@@ -645,6 +656,18 @@ TEST_F(TerminalConsoleTest, APasteStartAloneEndsAfterAQuietTime) {
     waitForReports("Key 3\n");
     type("\x1b[24~\x18");
     waitForReports("AltDown\nAltUp\nKey 24\n");
+    quit();
+}
+
+TEST_F(TerminalConsoleTest, ABurstOfEventsCostsOneUpdate) {
+    startConsole({.gated = true, .drawEach = true});
+    const size_t from = output_.size();
+    type("abc");
+    go(3);
+    waitForReports("Key 97\nKey 98\nKey 99\n");
+    waitForOutput("z", from);
+    const std::string update = output_.substr(from);
+    EXPECT_EQ(update.find_first_of("xy"), std::string::npos) << update;
     quit();
 }
 

@@ -395,6 +395,8 @@ void Toolkit::dialog_wait_event(int focus_button, int edit_field, int field_kind
             } else {
                 edit_cursor(run);
                 edit_key_step(run);
+                // Back to its place before a poll presents what the key drew.
+                if (!run.eventSet) edit_cursor(run);
             }
         }
         if (!run.eventSet && inputTaken_ == taken) dialog_wait_for_input(run);
