@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Start-up, idling and redraw cost of the full-screen program, side by side
-# with dialog and whiptail showing a menu in the same terminal (tmux, 80x25):
-#   - time from start to the first full frame on the screen, median of 10 runs;
+# with dialog and whiptail showing a menu in the same terminal (tmux, 80x25),
+# and with a script that only prints the program's first frame, which no
+# real program can beat:
+#   - time from exec to the last byte of the first full frame as the terminal
+#     receives it, median of 10 runs: a tmux control-mode client stamps each
+#     %output line as it comes, and the frame is over when the program has
+#     shown it and sent nothing more for 200 ms;
+#   - the bytes the terminal receives for the first frame, for closing the
+#     start-up box, for one Down in an open drop-down (dialog and whiptail:
+#     in their menu) and for a digit typed into a field;
 #   - processor time and wake-ups (context switches) while idle for 10 s at
 #     the main menu;
-#   - peak resident memory;
-#   - bytes written for one Down in an open drop-down (for dialog and
-#     whiptail: in their menu).
+#   - peak resident memory.
 # Usage: bench/startup_idle.sh [ZORVIN]  (default: $ZORVIN, else build/bench/zorvin)
+# Needs tmux, dialog and whiptail: apt-get install tmux dialog whiptail
 # Prints the figures; asserts nothing.
 set -euo pipefail
 
@@ -15,7 +22,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 zorvin=${1:-${ZORVIN:-$here/../build/bench/zorvin}}
 [ -x "$zorvin" ] || { echo "no zorvin binary at $zorvin (cmake --build --preset bench)" >&2; exit 1; }
 for tool in tmux dialog whiptail; do
-    command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
+    command -v "$tool" >/dev/null || {
+        echo "$tool is not installed (apt-get install tmux dialog whiptail)" >&2
+        exit 1
+    }
 done
 runs=${RUNS:-10}
 idle_seconds=${IDLE_SECONDS:-10}
@@ -25,6 +35,7 @@ server="zorvin-bench-$$"
 export LC_ALL=C.UTF-8
 tm() { tmux -L "$server" -f /dev/null "$@"; }
 cleanup() {
+    exec {control}>&- 2>/dev/null || true
     tm kill-server 2>/dev/null || true
     rm -rf "$work"
 }
@@ -35,6 +46,28 @@ tm set -g escape-time 0
 tm set -g status off
 tm set -g remain-on-exit on
 
+# The control-mode client: one line "microseconds bytes" in output.log for
+# each %output line, stamped as its first byte comes (the shell reads a pipe
+# byte by byte, which would stamp a long line late). Bytes below 32 and the
+# backslash come as three octal digits after a backslash.
+stamp_output() {
+    local LC_ALL=C first stamp line payload
+    while IFS= read -r -n 1 first; do
+        stamp=${EPOCHREALTIME/./}
+        [ -n "$first" ] || continue  # an empty line
+        IFS= read -r line
+        line=$first$line
+        [[ $line == "%output "* ]] || continue
+        payload=${line#%output * }
+        payload=${payload//\\[0-7][0-7][0-7]/.}
+        echo "$stamp ${#payload}"
+    done
+}
+mkfifo "$work/control"
+: >"$work/output.log"
+tm -C attach -t bench <"$work/control" | stamp_output >>"$work/output.log" &
+exec {control}>"$work/control"  # the client's input stays open
+
 now_us() { echo "${EPOCHREALTIME/./}"; }
 screen() { tm capture-pane -p -t bench; }
 # Polls the screen until it shows the text; fails after 10 s.
@@ -44,15 +77,58 @@ wait_for() {
         [ "$(now_us)" -lt "$deadline" ] || { echo "never saw: $1" >&2; screen >&2; exit 1; }
     done
 }
-wait_gone() {
+# Waits until the screen with its colours differs from `$1`.
+wait_change() {
     local deadline=$(($(now_us) + 10000000))
-    while screen | grep -Fq -- "$1"; do
-        [ "$(now_us)" -lt "$deadline" ] || { echo "still showing: $1" >&2; exit 1; }
+    while [ "$(tm capture-pane -p -e -t bench)" = "$1" ]; do
+        [ "$(now_us)" -lt "$deadline" ] || { echo "the screen did not change" >&2; exit 1; }
     done
 }
+# Waits until the terminal has received nothing for 200 ms.
+quiet() {
+    local last now calm=0
+    last=$(wc -l <"$work/output.log")
+    while [ "$calm" -lt 20 ]; do
+        sleep 0.01
+        now=$(wc -l <"$work/output.log")
+        if [ "$now" = "$last" ]; then calm=$((calm + 1)); else calm=0; last=$now; fi
+    done
+}
+mark() { wc -l <"$work/output.log"; }
+# The bytes the terminal received since the mark.
+bytes_since() { tail -n +$(($1 + 1)) "$work/output.log" | awk '{ s += $2 } END { print s + 0 }'; }
+# When the last of them came (microseconds).
+last_since() { tail -n +$(($1 + 1)) "$work/output.log" | tail -n 1 | cut -d' ' -f1; }
+# Sends a key, waits for its effect: the bytes it cost.
+key_bytes() {
+    local before from
+    quiet
+    before=$(tm capture-pane -p -e -t bench)
+    from=$(mark)
+    tm send-keys -t bench "$1"
+    wait_change "$before"
+    quiet
+    bytes_since "$from"
+}
+
 pane_pid() { tm display -p -t bench '#{pane_pid}'; }
-# Starts a command in the pane (exec: the pane's process is the program).
-launch() { tm respawn-pane -k -t bench -c "$work" "exec $1"; }
+# Starts a command in the pane (exec: the pane's process is the program), the
+# moment of the exec written to the file t0; after --raw the terminal passes
+# its output on unchanged and echoes nothing, as in the programs' raw mode.
+cat >"$work/launch.sh" <<'EOF'
+if [ "$1" = --raw ]; then
+    stty -opost -echo
+    shift
+fi
+echo "${EPOCHREALTIME/./}" >t0
+exec "$@"
+EOF
+launch() { tm respawn-pane -k -t bench -c "$work" "bash launch.sh $1"; }
+# Back to an idle pane, once the program before has sent its last bytes.
+idle_pane() {
+    tm respawn-pane -k -t bench "sleep 100000"
+    quiet
+}
 
 # Processor time in ns and context switches of a process, all its threads.
 cpu_ns() { awk '{ s += $1 } END { print s }' /proc/"$1"/task/*/schedstat; }
@@ -60,20 +136,20 @@ switches() {
     awk '/^(non)?voluntary_ctxt_switches/ { s += $2 } END { print s }' /proc/"$1"/task/*/status
 }
 peak_kib() { awk '/^VmHWM/ { print $2 }' /proc/"$1"/status; }
-written() { awk '/^wchar/ { print $2 }' /proc/"$1"/io; }
-# Waits until the process has written nothing for 200 ms.
-settle() {
-    local last now quiet=0
-    last=$(written "$1")
-    while [ "$quiet" -lt 20 ]; do
-        sleep 0.01
-        now=$(written "$1")
-        if [ "$now" = "$last" ]; then quiet=$((quiet + 1)); else quiet=0; last=$now; fi
-    done
-}
 median() { sort -n | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.1f", m / 1000 }'; }
 
+# The first frame of zorvin as the terminal receives it, for the script that
+# only prints it.
+rm -f "$work"/*.cfg
+tm pipe-pane -t bench "cat >'$work/frame.bin'"
+launch "'$zorvin'"
+wait_for "< Color >"
+quiet
+tm pipe-pane -t bench
+idle_pane
+
 menu_items='1 One 2 Two 3 Three 4 Four 5 Five'
+programs=(zorvin dialog whiptail print-only)
 declare -A command frame_text
 command[zorvin]="'$zorvin'"
 frame_text[zorvin]="< Color >"
@@ -81,52 +157,72 @@ command[dialog]="dialog --menu Choose 15 40 5 $menu_items"
 frame_text[dialog]="<Cancel>"
 command[whiptail]="whiptail --menu Choose 15 40 5 $menu_items"
 frame_text[whiptail]="<Cancel>"
+command[print-only]="--raw cat frame.bin -"  # then waits on the terminal
+frame_text[print-only]="< Color >"
 
-declare -A start_ms idle_cpu idle_wakeups peak down_bytes
-for program in zorvin dialog whiptail; do
+declare -A start_ms frame_bytes idle_cpu idle_wakeups peak down_bytes close_bytes digit_bytes
+for program in "${programs[@]}"; do
     times=()
-    for _ in $(seq 1 "$runs"); do
+    for run in $(seq 1 "$runs"); do
         rm -f "$work"/*.cfg
-        t0=$(now_us)
+        from=$(mark)
         launch "${command[$program]}"
         wait_for "${frame_text[$program]}"
-        times+=($(($(now_us) - t0)))
+        quiet
+        times+=($(($(last_since "$from") - $(cat "$work/t0"))))
+        frame_bytes[$program]=$(bytes_since "$from")
+        [ "$run" -lt "$runs" ] && idle_pane
     done
     start_ms[$program]=$(printf '%s\n' "${times[@]}" | median)
+    if [ "$program" = print-only ]; then
+        idle_pane
+        continue
+    fi
 
     # The last run stays up: bring it to its main menu, then let it idle.
     pid=$(pane_pid)
     if [ "$program" = zorvin ]; then
-        tm send-keys -t bench Enter
-        wait_gone "ZORVINU/V"
+        close_bytes[$program]=$(key_bytes Enter)
+        wait_for "Alt= Menu"
     fi
-    settle "$pid"
+    quiet
     c0=$(cpu_ns "$pid")
     w0=$(switches "$pid")
     sleep "$idle_seconds"
     idle_cpu[$program]=$(awk -v a="$c0" -v b="$(cpu_ns "$pid")" 'BEGIN { printf "%.3f", (b - a) / 1e6 }')
     idle_wakeups[$program]=$(($(switches "$pid") - w0))
 
-    # One Down in an open drop-down (zorvin: the File menu).
+    # One Down in an open drop-down (zorvin: the File menu), then for zorvin
+    # a digit typed into the channel editor's RX Frequency.
     if [ "$program" = zorvin ]; then
         tm send-keys -t bench M-f
         wait_for "Load      F4"
     fi
-    settle "$pid"
-    b0=$(written "$pid")
-    tm send-keys -t bench Down
-    settle "$pid"
-    down_bytes[$program]=$(($(written "$pid") - b0))
+    down_bytes[$program]=$(key_bytes Down)
+    if [ "$program" = zorvin ]; then
+        tm send-keys -t bench Escape F8
+        wait_for "CHANNEL DATA"
+        digit_bytes[$program]=$(key_bytes 4)
+    fi
     peak[$program]=$(peak_kib "$pid")
-    tm respawn-pane -k -t bench "sleep 100000"
+    idle_pane
 done
 
 row() {
-    printf '%-38s %12s %12s %12s\n' "$1" "$2" "$3" "$4"
+    printf '%-40s %10s %10s %10s %10s\n' "$1" "$2" "$3" "$4" "$5"
 }
-row "" zorvin dialog whiptail
-row "first full frame, median of $runs (ms)" "${start_ms[zorvin]}" "${start_ms[dialog]}" "${start_ms[whiptail]}"
-row "processor time idle ${idle_seconds} s (ms)" "${idle_cpu[zorvin]}" "${idle_cpu[dialog]}" "${idle_cpu[whiptail]}"
-row "wake-ups idle ${idle_seconds} s" "${idle_wakeups[zorvin]}" "${idle_wakeups[dialog]}" "${idle_wakeups[whiptail]}"
-row "peak resident memory (KiB)" "${peak[zorvin]}" "${peak[dialog]}" "${peak[whiptail]}"
-row "bytes written for one Down" "${down_bytes[zorvin]}" "${down_bytes[dialog]}" "${down_bytes[whiptail]}"
+value() { local -n table=$1; echo "${table[$2]:--}"; }
+line() {
+    local label=$1 name=$2
+    row "$label" "$(value "$name" zorvin)" "$(value "$name" dialog)" \
+        "$(value "$name" whiptail)" "$(value "$name" print-only)"
+}
+row "" zorvin dialog whiptail print-only
+line "exec to first full frame, median of $runs (ms)" start_ms
+line "bytes of the first frame" frame_bytes
+line "bytes for closing the start-up box" close_bytes
+line "bytes for one Down" down_bytes
+line "bytes for a typed digit" digit_bytes
+line "processor time idle ${idle_seconds} s (ms)" idle_cpu
+line "wake-ups idle ${idle_seconds} s" idle_wakeups
+line "peak resident memory (KiB)" peak
