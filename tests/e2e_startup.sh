@@ -14,6 +14,7 @@ server="zorvin-e2e-$$"
 export LC_ALL=C.UTF-8
 tm() { tmux -L "$server" -f /dev/null "$@"; }
 cleanup() {
+    tmux -L "$server-view" kill-server 2>/dev/null || true
     tm kill-server 2>/dev/null || true
     rm -rf "$work"
 }
@@ -50,6 +51,24 @@ expect_row() {
     screen | sed -n "${row}p" | grep -Eq -- "$pattern" || fail "row $row does not match: $pattern"
 }
 mode() { tm display -p -t e2e "#{$1}"; }
+# The screen with its colours as a terminal attached to the session shows it:
+# capture-pane leaves out the cells at the end of a row that were erased in
+# a colour, an attached client draws them. The client runs in a second
+# server of its own.
+rendered() {
+    local view="$server-view"
+    # The client attaches once the view has all 25 rows, so that the
+    # session never shrinks.
+    tmux -L "$view" -f /dev/null new-session -d -x 80 -y 25 -s view "sleep 60" \; \
+        set -g status off \; \
+        respawn-pane -k -t view "tmux -L '$server' attach -r -t e2e"
+    for _ in $(seq 1 400); do
+        tmux -L "$view" capture-pane -p -t view | grep -q 'Freq.Band' && break
+        sleep 0.025
+    done
+    tmux -L "$view" capture-pane -p -e -t view
+    tmux -L "$view" kill-server
+}
 
 tm new-session -d -x 80 -y 25 -s e2e -c "$work" "env PS1='e2e-shell\$ ' sh"
 tm set -g escape-time 0
@@ -83,7 +102,7 @@ expect_row 15 '< Monochrome > +< Color >'
 # Choose "Color": the blue desktop and the five bytes "-1 " CR LF.
 tm send-keys -t e2e Tab Enter
 wait_gone 'ZORVINU/V'
-tm capture-pane -p -e -t e2e | sed -n '2,25p' | grep -Eq '(\[|;)44m' || fail "the desktop is not blue"
+rendered | sed -n '2,25p' | grep -Eq '(\[|;)44m' || fail "the desktop is not blue"
 printf -- '-1 \r\n' | cmp -s - "$work/display.cfg" || fail "display.cfg holds $(od -An -c "$work/display.cfg")"
 tm send-keys -t e2e C-x
 confirm_exit

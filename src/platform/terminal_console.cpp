@@ -41,6 +41,8 @@ constexpr std::string_view clearScreen = "\x1b[2J\x1b[H";
 // for (escape codes for all keys, modifier keys among them, with press,
 // repeat and release, and the text of each key) pushed and popped.
 constexpr std::string_view kittyQuery = "\x1b[?u";
+// The secondary device attributes: tmux answers with its terminal type 84.
+constexpr std::string_view attributesQuery = "\x1b[>c";
 constexpr std::string_view kittyPush = "\x1b[>27u";
 constexpr std::string_view kittyPop = "\x1b[<u";
 
@@ -127,7 +129,7 @@ TerminalConsole::TerminalConsole(int terminal, const TerminalSettings& settings,
     raw_.c_cc[VTIME] = 0;
 
     enter();
-    if (!linuxConsole_) writeAll(kittyQuery);
+    if (!linuxConsole_) writeAll(std::string(kittyQuery) + std::string(attributesQuery));
 }
 
 TerminalConsole::~TerminalConsole() {
@@ -324,6 +326,8 @@ void TerminalConsole::pump() {
         setTerminalLeaveBytes(leaveBytes());
         writeAll(kittyPush);
     }
+    // tmux erases in the background colour: runs of blanks cost a few bytes.
+    if (decoder_.tmuxAnswered() && settings_.style.colours) settings_.style.eraseCharacters = true;
     takeEvents();
     if (dropped_ || decoder_.cutPastes() != cutPastes) bell();  // one beep for the burst
 }

@@ -671,5 +671,23 @@ TEST_F(TerminalConsoleTest, ABurstOfEventsCostsOneUpdate) {
     quit();
 }
 
+// tmux erases in colour, though its entry does not say so: once its answer
+// names it, runs of blanks are erased instead of written.
+TEST_F(TerminalConsoleTest, TmuxsAnswerMakesRunsOfBlanksErased) {
+    startConsole({.drawEach = true});
+    size_t from = output_.size();
+    type("a");
+    waitForOutput("x", from);
+    EXPECT_NE(output_.find(std::string(40, ' '), from), std::string::npos);
+    type("\x1b[>84;0;0c");
+    type("b");
+    waitForOutput("y", from);
+    from = output_.find("y", from);
+    type("c");
+    waitForOutput("z", from);
+    EXPECT_NE(output_.find("\x1b[40X", from), std::string::npos) << output_.substr(from);
+    quit();
+}
+
 }  // namespace
 }  // namespace platform

@@ -235,6 +235,10 @@ void TerminalDecoder::controlSequence(std::string_view parameters, char final, E
         kittyKeyboard_ = true;  // the answer to the query of the keyboard protocol's flags
         return;
     }
+    if (prefix == '>' && final == 'c') {
+        tmuxAnswered_ = field(fields, 0, 0, 0) == 84;  // the secondary device attributes
+        return;
+    }
     if (prefix != 0) return;  // other answers of the terminal
     if (final == 'u') return keyCode(fields, events);
     if (final == '~') return tildeKey(fields, events);

@@ -51,6 +51,10 @@ class TerminalDecoder {
 
     // Whether the terminal answered the query for the kitty keyboard protocol.
     bool kittyKeyboard() const { return kittyKeyboard_; }
+    // Whether the terminal answered the secondary device attributes query as
+    // tmux does (terminal type 84): it erases in the background colour,
+    // though its terminfo entries do not say so.
+    bool tmuxAnswered() const { return tmuxAnswered_; }
 
   private:
     size_t decodeOne(std::string_view s, std::vector<InputEvent>& events);
@@ -73,6 +77,7 @@ class TerminalDecoder {
     int pastedKeys_ = 0;  // given by the paste so far, up to one beyond the limit
     int cutPastes_ = 0;
     bool kittyKeyboard_ = false;
+    bool tmuxAnswered_ = false;
     unsigned altSources_ = 0;  // the Alt keys (or the console) that report Alt held
     bool left_ = false;        // mouse buttons held
     bool right_ = false;

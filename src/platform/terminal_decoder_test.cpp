@@ -408,6 +408,25 @@ TEST(TerminalDecoderTest, KittyAnswerIsSeenAndNotAKey) {
     EXPECT_FALSE(other.kittyKeyboard());
 }
 
+TEST(TerminalDecoderTest, TmuxsAttributesAnswerIsSeenAndNotAKey) {
+    const struct {
+        const char* answer;
+        bool tmux;
+    } cases[] = {
+        {"\x1b[>84;0;0c", true},       // tmux
+        {"\x1b[>83;40900;0c", false},  // screen
+        {"\x1b[>41;380;0c", false},    // xterm
+        {"\x1b[>1;7600;0c", false},    // a terminal of the VTE family
+    };
+    for (const auto& c : cases) {
+        TerminalDecoder decoder;
+        Events events;
+        decoder.feed(c.answer, events);
+        EXPECT_TRUE(events.empty()) << c.answer;
+        EXPECT_EQ(decoder.tmuxAnswered(), c.tmux) << c.answer;
+    }
+}
+
 TEST(TerminalDecoderTest, ConsoleAltStateFramesEscPrefixedKeys) {
     TerminalDecoder decoder;
     Events events;
