@@ -6,26 +6,9 @@
 # VHF, and Exit with OK giving the shell back.
 set -euo pipefail
 
-: "${ZORVIN:?ZORVIN must name the zorvin binary}"
-command -v tmux >/dev/null || { echo "tmux is not installed" >&2; exit 1; }
-
-work=$(mktemp -d)
 server="zorvin-e2e-$$"
-export LC_ALL=C.UTF-8
-tm() { tmux -L "$server" -f /dev/null "$@"; }
-cleanup() {
-    tmux -L "$server-view" kill-server 2>/dev/null || true
-    tm kill-server 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- screen:" >&2
-    tm capture-pane -p -t e2e >&2 || true
-    exit 1
-}
+session=e2e
+. "$(dirname "$0")/tmux_session.sh"
 
 screen() { tm capture-pane -p -t e2e; }
 # Waits until the screen shows the pattern (an extended regular expression).

@@ -9,25 +9,9 @@
 # and 83 bytes).
 set -euo pipefail
 
-: "${ZORVIN:?ZORVIN must name the zorvin binary}"
-command -v tmux >/dev/null || { echo "tmux is not installed" >&2; exit 1; }
-
-work=$(mktemp -d)
 server="zorvin-bytes-$$"
-export LC_ALL=C.UTF-8
-tm() { tmux -L "$server" -f /dev/null "$@"; }
-cleanup() {
-    tm kill-server 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- screen:" >&2
-    tm capture-pane -p -t bytes >&2 || true
-    exit 1
-}
+session=bytes
+. "$(dirname "$0")/tmux_session.sh"
 
 screen() { tm capture-pane -p -t bytes; }
 coloured() { tm capture-pane -p -e -t bytes; }

@@ -138,6 +138,21 @@ ChannelRecord storedRecord(const WorkingCopy& copy) {
     return record;
 }
 
+WorkingCopy workingCopyOf(const ChannelRecord& record) {
+    WorkingCopy copy;
+    copy.rxText = realText(record.rxFrequency);
+    copy.txText = realText(record.txFrequency);
+    copy.rxToneType = record.rxToneType;
+    copy.txToneType = record.txToneType;
+    copy.rxToneIndex = record.rxToneIndex;
+    copy.txToneIndex = record.txToneIndex;
+    copy.busyLockout = record.busyLockout;
+    copy.ctcssLockout = record.ctcssLockout;
+    copy.txTimeOutEnabled = record.txTimeOutEnabled;
+    copy.txInhibitEnabled = record.txInhibitEnabled;
+    return copy;
+}
+
 bool notProgrammed(const WorkingCopy& copy) {
     return !(frequencyValue(copy.rxText) > 1.0);
 }

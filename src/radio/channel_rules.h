@@ -81,6 +81,8 @@ std::optional<Message> brokenRule(int field, const WorkingCopy& copy, int16_t ba
 // The record that stores the copy: the values of the two texts, unrounded, as
 // the frequencies, and the other eight settings as they are.
 ChannelRecord storedRecord(const WorkingCopy& copy);
+// The working copy of a stored record, its frequencies in number text.
+WorkingCopy workingCopyOf(const ChannelRecord& record);
 
 // A channel whose RX value is 1.0 or less counts as not programmed.
 bool notProgrammed(const WorkingCopy& copy);

@@ -256,5 +256,31 @@ TEST(ChannelRulesTest, TxToneFillsOncePerDisplay) {
     EXPECT_FALSE(other.txToneCopied);
 }
 
+// A stored record comes back from its working copy unchanged, frequencies
+// of up to 16 significant digits included.
+TEST(ChannelRulesTest, AWorkingCopyOfARecordStoresTheSameRecord) {
+    ChannelRecord record;
+    record.rxFrequency = 450.00625;
+    record.txFrequency = 455.1234567890123;
+    record.rxToneType = ToneType::Ctcss;
+    record.txToneType = ToneType::DcsInvert;
+    record.rxToneIndex = 12;
+    record.txToneIndex = 87;
+    record.busyLockout = record.txInhibitEnabled = Switch::On;
+    for (const ChannelRecord& r : {record, ChannelRecord{}}) {
+        const ChannelRecord back = storedRecord(workingCopyOf(r));
+        EXPECT_EQ(back.rxFrequency, r.rxFrequency);
+        EXPECT_EQ(back.txFrequency, r.txFrequency);
+        EXPECT_EQ(back.rxToneType, r.rxToneType);
+        EXPECT_EQ(back.txToneType, r.txToneType);
+        EXPECT_EQ(back.rxToneIndex, r.rxToneIndex);
+        EXPECT_EQ(back.txToneIndex, r.txToneIndex);
+        EXPECT_EQ(back.busyLockout, r.busyLockout);
+        EXPECT_EQ(back.ctcssLockout, r.ctcssLockout);
+        EXPECT_EQ(back.txTimeOutEnabled, r.txTimeOutEnabled);
+        EXPECT_EQ(back.txInhibitEnabled, r.txInhibitEnabled);
+    }
+}
+
 }  // namespace
 }  // namespace radio

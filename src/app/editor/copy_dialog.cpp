@@ -6,7 +6,6 @@
 #include "app/editor/channel_number.h"
 #include "app/editor/field_check.h"
 #include "radio/channel_rules.h"
-#include "radio/number_text.h"
 #include "ui/toolkit.h"
 
 namespace app {
@@ -58,18 +57,8 @@ int copyChannelDialog(App& app, const radio::WorkingCopy& open, int& failedField
 }
 
 void copyCommand(App& app) {
-    const radio::ChannelRecord& stored = app.radio.channel(app.session.currentChannel);
-    radio::WorkingCopy open;
-    open.rxText = radio::realText(stored.rxFrequency);
-    open.txText = radio::realText(stored.txFrequency);
-    open.rxToneType = stored.rxToneType;
-    open.txToneType = stored.txToneType;
-    open.rxToneIndex = stored.rxToneIndex;
-    open.txToneIndex = stored.txToneIndex;
-    open.busyLockout = stored.busyLockout;
-    open.ctcssLockout = stored.ctcssLockout;
-    open.txTimeOutEnabled = stored.txTimeOutEnabled;
-    open.txInhibitEnabled = stored.txInhibitEnabled;
+    const radio::WorkingCopy open =
+        radio::workingCopyOf(app.radio.channel(app.session.currentChannel));
     int failedField = 0;
     copyChannelDialog(app, open, failedField);
 }
