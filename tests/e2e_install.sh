@@ -160,8 +160,10 @@ if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null && command -v d
     [[ $(field Depends) == *"libc6 ("* ]] || fail "Depends: $(field Depends)"
     [[ $(field Depends) != *cups* ]] || fail "Depends on the printing service: $(field Depends)"
     dpkg-deb -x "$package" "$work/root"
-    [ "$("$work/root/usr/bin/zorvin" --version)" = "zorvin $version" ] || fail "the packaged zorvin"
-    "$work/root/usr/bin/zorvin-radio-sim" --help >/dev/null || fail "the packaged zorvin-radio-sim"
+    # The folder of the binaries, as the package names it.
+    bin=$work/root/$(dirname "$(dpkg-deb -c "$package" | awk '{print $6}' | grep '/bin/zorvin$')")
+    [ "$("$bin/zorvin" --version)" = "zorvin $version" ] || fail "the packaged zorvin"
+    "$bin/zorvin-radio-sim" --help >/dev/null || fail "the packaged zorvin-radio-sim"
 else
     echo "skipped the package: cpack, dpkg-deb or dpkg-shlibdeps is missing"
 fi
