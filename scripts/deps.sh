@@ -7,8 +7,9 @@ set -euo pipefail
 packages=(g++ cmake ninja-build libcups2-dev libncurses-dev)
 if [ "${1:-}" = test ]; then
     packages+=(libgtest-dev libgmock-dev cups-daemon cups-client cups-filters tmux clang-format)
-    # The install test: manual pages, the bash completion, the Debian package.
-    packages+=(groff-base bash-completion dpkg-dev file)
+    # The install test: manual pages, the bash completion, the Debian package
+    # and its checker.
+    packages+=(groff-base mandoc bash-completion dpkg-dev file lintian)
 fi
 
 missing=()

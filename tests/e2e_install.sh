@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # What gets installed: `cmake --install` of the build into a temporary prefix
-# gives exactly the two programs, their manual pages, the bash completion and
-# the README; groff has nothing to warn about in either page; the zorvin page
+# gives exactly the two programs, their compressed manual pages, the bash
+# completion, the README, the changelog and the copyright file; neither groff
+# nor mandoc has anything to say about either page, whose date and version
+# are those of the changelog's latest entry; the zorvin page
 # and the completion know every subcommand and option that the program's help
 # names; the completion offers data files in any letter case for file
 # arguments, and serial devices and "sim" after --port, --com1 and --com2;
 # and `cpack -G DEB` of a release build (configured here in a temporary
 # directory: it takes seconds) makes a package of exactly those files under
 # /usr, with the program's version, the dependencies of its shared libraries
-# and the printing service as a suggestion.
+# and the printing service as a suggestion, on which lintian reports no
+# error and no warning.
 set -euo pipefail
 
 : "${ZORVIN_BUILD_DIR:?ZORVIN_BUILD_DIR must name the build directory}"
@@ -28,9 +31,12 @@ installed_files=(
     bin/zorvin
     bin/zorvin-radio-sim
     share/bash-completion/completions/zorvin
+    share/bash-completion/completions/zorvin-radio-sim
     share/doc/zorvin/README.md
-    share/man/man1/zorvin-radio-sim.1
-    share/man/man1/zorvin.1
+    share/doc/zorvin/changelog.gz
+    share/doc/zorvin/copyright
+    share/man/man1/zorvin-radio-sim.1.gz
+    share/man/man1/zorvin.1.gz
 )
 expected_list() { printf '%s\n' "${installed_files[@]}" | sort; }
 
@@ -42,9 +48,21 @@ found=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort)
 pages=$prefix/share/man/man1
 completion=$prefix/share/bash-completion/completions/zorvin
 
-for page in "$pages"/*.1; do
-    warnings=$(groff -man -ww -z "$page" 2>&1)
-    [ -z "$warnings" ] || fail "groff warns about $(basename "$page"): $warnings"
+# The release's date and version, from the changelog.
+zcat "$prefix/share/doc/zorvin/changelog.gz" >"$work/changelog"
+release_version=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
+release_date=$(date -u -d "$(dpkg-parsechangelog -l "$work/changelog" -S Date)" +%Y-%m-%d)
+[ "$("$ZORVIN" --version)" = "zorvin $release_version" ] ||
+    fail "the changelog's version $release_version is not the program's"
+for page in "$pages"/*.1.gz; do
+    name=$(basename "$page")
+    warnings=$(zcat "$page" | groff -man -ww -z 2>&1)
+    [ -z "$warnings" ] || fail "groff warns about $name: $warnings"
+    warnings=$(mandoc -Tlint "$page" 2>&1)
+    [ -z "$warnings" ] || fail "mandoc warns about $name: $warnings"
+    heading=$(zcat "$page" | grep -m 1 '^\.TH ')
+    [[ $heading == *" $release_date \"zorvin $release_version\" "* ]] ||
+        fail "$name is not dated as the release: $heading"
 done
 
 # The completion as bash-completion runs it.
@@ -55,7 +73,7 @@ check_replies() { bash "$source_dir/tests/completion_replies.sh" "$completion"; 
 # (indented lines that start with one and whose --help answers), is described
 # in the page and offered by the completion; so is each option that its help
 # names, and each option of the first line of zorvin's own help.
-page_text=$(groff -man -Tascii -rLL=250n -rHY=0 -P-cbou "$pages/zorvin.1")
+page_text=$(zcat "$pages/zorvin.1.gz" | groff -man -Tascii -rLL=250n -rHY=0 -P-cbou)
 help_options() { grep -oE '(^|[][ ,(|])--?[a-z][a-z0-9-]*' | sed 's/^[^-]*//' | sort -u; }
 page_names() { grep -qE -- "(^|[^a-z-])$1([^a-z-]|$)" <<<"$page_text"; }
 known="image decode report program read verify export import diff"
@@ -164,6 +182,7 @@ if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null && command -v d
     bin=$work/root/$(dirname "$(dpkg-deb -c "$package" | awk '{print $6}' | grep '/bin/zorvin$')")
     [ "$("$bin/zorvin" --version)" = "zorvin $version" ] || fail "the packaged zorvin"
     "$bin/zorvin-radio-sim" --help >/dev/null || fail "the packaged zorvin-radio-sim"
+    report=$(lintian --fail-on error,warning "$package" 2>&1) || fail "lintian: $report"
 else
     echo "skipped the package: cpack, dpkg-deb or dpkg-shlibdeps is missing"
 fi
