@@ -174,6 +174,22 @@ TEST_F(TransferCommandsTest, VerifyFindsTheRadioHoldingTheFile) {
         << r.err;
 }
 
+TEST_F(TransferCommandsTest, TheSimulatedRadioOfAFileHoldsWhatTheFileHolds) {
+    const radio::RadioData data = dataToVerify();
+    std::ofstream(path("fleet.dat"), std::ios::binary) << radio::dataFileText(data);
+    ASSERT_EQ(run({"image", path("fleet.dat"), "-o", path("radio.img")}).status, 0);
+    const std::string device = "sim:" + path("radio.img");
+
+    const Result verified = run({"verify", path("fleet.dat"), "--port", device});
+    EXPECT_EQ(verified.status, 0) << verified.err;
+    EXPECT_NE(verified.err.find("The radio on " + device + " holds the data of "),
+              std::string::npos)
+        << verified.err;
+    const Result read = run({"read", "--port", device, "-o", path("read.dat")});
+    EXPECT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(readFile(path("read.dat")), radio::dataFileText(radio::imageReadBack(data)));
+}
+
 TEST_F(TransferCommandsTest, VerifyPrintsEachDifferenceOfTheRadio) {
     radio::RadioData held = dataToVerify();
     held.common.txInhibitSeconds = 20;

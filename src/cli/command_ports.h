@@ -1,7 +1,7 @@
 #pragma once
 // The serial line of the transfer subcommands: the system's ports and the
-// simulated radio ("sim"), paced on the monotonic clock, and traced to a file
-// on request.
+// simulated radios ("sim", "sim:FILE"), paced on the monotonic clock, and
+// traced to a file on request.
 
 #include <string>
 
@@ -11,6 +11,7 @@
 #include "link/simulated_radio.h"
 #include "link/traced_port.h"
 #include "platform/clock.h"
+#include "platform/posix_file_system.h"
 #include "platform/status.h"
 #include "platform/termios_serial.h"
 
@@ -24,9 +25,10 @@ inline constexpr const char* traceOption = "--trace";
 struct CommandPorts {
     platform::MonotonicClock clock;
     platform::TermiosSerialPorts system{clock, platform::systemLockDirectory};
-    radiolink::PortsWithSimulatedRadio simulated{system, clock, radiolink::blankRadioMemory()};
-    // Where the ports are opened: the system's and "sim", traced once a
-    // trace has been started.
+    radiolink::PortsWithSimulatedRadio simulated{system, clock, radiolink::blankRadioMemory(),
+                                                 platform::posixDirectoryFiles};
+    // Where the ports are opened: the system's, "sim" and "sim:FILE", traced
+    // once a trace has been started.
     radiolink::TracedSerialPorts ports{simulated};
     radiolink::SerialLine line{clock};
 };
