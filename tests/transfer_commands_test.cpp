@@ -190,6 +190,28 @@ TEST_F(TransferCommandsTest, TheSimulatedRadioOfAFileHoldsWhatTheFileHolds) {
     EXPECT_EQ(readFile(path("read.dat")), radio::dataFileText(radio::imageReadBack(data)));
 }
 
+TEST_F(TransferCommandsTest, QuietShowsNoProgressButTheMessages) {
+    std::ofstream(path("fleet.dat"), std::ios::binary)
+        << radio::dataFileText(testkit::transferTestData());
+    const std::string device = "sim:" + path("new.img");  // made blank
+    const struct {
+        Arguments args;
+        bool progress;
+    } cases[] = {
+        {{"read", "--port", device, "-o", path("read.dat")}, true},
+        {{"read", "--port", device, "-o", path("read.dat"), "-q"}, false},
+        {{"verify", path("fleet.dat"), "--port", device, "--quiet"}, false},
+    };
+    for (const auto& c : cases) {
+        const Result r = run(c.args);
+        const std::string args = testing::PrintToString(c.args) + "\n" + r.err;
+        EXPECT_NE(r.err.find(device + ": Waiting for the radio..."), std::string::npos) << args;
+        EXPECT_EQ(r.err.find("receiving\n") != std::string::npos, c.progress) << args;
+        EXPECT_EQ(r.err.find("256 bytes received\n") != std::string::npos, c.progress) << args;
+    }
+    EXPECT_EQ(readFile(path("new.img")).size(), radio::imageSize);
+}
+
 TEST_F(TransferCommandsTest, VerifyPrintsEachDifferenceOfTheRadio) {
     radio::RadioData held = dataToVerify();
     held.common.txInhibitSeconds = 20;

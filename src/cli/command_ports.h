@@ -22,6 +22,14 @@ namespace cli {
 // calls startTrace before it opens a port.
 inline constexpr const char* traceOption = "--trace";
 
+// The flags of a transfer subcommand that leave its progress out; its
+// messages and results still show.
+inline constexpr const char* quietFlag = "-q";
+inline constexpr const char* quietLongFlag = "--quiet";
+inline bool quiet(const ParsedArguments& args) {
+    return args.flag(quietFlag) || args.flag(quietLongFlag);
+}
+
 struct CommandPorts {
     platform::MonotonicClock clock;
     platform::TermiosSerialPorts system{clock, platform::systemLockDirectory};

@@ -13,16 +13,16 @@ namespace {
 
 const CommandSyntax syntax{
     "export",
-    std::string(
-        "Usage: zorvin export FILE.DAT [-o OUT.csv]\n"
-        "Writes the channels of a data file as a channel list in CHIRP's CSV layout\n"
-        "(Location, Frequency, Duplex, Offset, Tone, rToneFreq, cToneFreq, DtcsCode,\n"
-        "DtcsPolarity, RxDtcsCode, CrossMode, Mode, TStep) followed by this radio's\n"
-        "BusyLockout, CtcssLockout, TxTimeOut and TxInhibit, one row per programmed\n"
-        "channel. What the list cannot say exactly is refused, naming the channel, and\n"
-        "then nothing is written.\n"
-        "\n"
-        "  -o OUT.csv  write to OUT.csv instead of standard output (\"-\" is standard output)\n") +
+    std::string("Usage: zorvin export FILE.DAT [-o OUT.csv]\n"
+                "Writes the channels of a data file as a channel list in CHIRP's CSV layout\n"
+                "(Location, Frequency, Duplex, Offset, Tone, rToneFreq, cToneFreq, DtcsCode,\n"
+                "DtcsPolarity, RxDtcsCode, CrossMode, Mode, TStep) followed by this radio's\n"
+                "BusyLockout, CtcssLockout, TxTimeOut and TxInhibit, one row per programmed\n"
+                "channel. What the list cannot say exactly is refused, naming the channel, and\n"
+                "then nothing is written.\n"
+                "\n"
+                "  -o OUT.csv         write to OUT.csv instead of standard output (\"-\" is\n"
+                "                     standard output)\n") +
         commonOptionsUsage +
         std::string("\n"
                     "Example: zorvin export FLEET.DAT -o fleet.csv\n"),
@@ -31,6 +31,10 @@ const CommandSyntax syntax{
     true};
 
 }  // namespace
+
+const CommandSyntax& exportSyntax() {
+    return syntax;
+}
 
 int exportCommand(int argc, char** argv) {
     int status = 0;

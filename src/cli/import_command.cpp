@@ -21,10 +21,11 @@ const CommandSyntax syntax{
                 "data check; every refusal is told with its line and column, and then nothing\n"
                 "is written. Channels that the list does not have are empty.\n"
                 "\n"
-                "  -o OUT.DAT       the data file to write (required; \"-\" is standard output)\n"
-                "  --base FILE.DAT  the radio-wide data (battery save, timers) of FILE.DAT rather\n"
-                "                   than those of a new start\n"
-                "  --band uhf|vhf   the band; without it, the band of the listed frequencies\n") +
+                "  -o OUT.DAT         the data file to write (required; \"-\" is standard\n"
+                "                     output)\n"
+                "  --base FILE.DAT    the radio-wide data (battery save, timers) of FILE.DAT\n"
+                "                     rather than those of a new start\n"
+                "  --band uhf|vhf     the band; without it, the band of the listed frequencies\n") +
         commonOptionsUsage +
         std::string("\n"
                     "Example: zorvin import fleet.csv --base FLEET.DAT -o NEW.DAT\n"),
@@ -33,6 +34,10 @@ const CommandSyntax syntax{
     true};
 
 }  // namespace
+
+const CommandSyntax& importSyntax() {
+    return syntax;
+}
 
 int importCommand(int argc, char** argv) {
     int status = 0;

@@ -12,7 +12,8 @@ namespace cli {
 
 // Reads the radio on `device` (a serial device, or "sim") into `data`, which
 // starts from the start-up data set, tracing the traffic where `args` asks
-// for it (--trace FILE). On failure prints the reason, naming the device, and
+// for it (--trace FILE) and showing no progress where they ask for quiet. On
+// failure prints the reason, naming the device, and
 // returns false.
 bool readRadioOnPort(const CommandSyntax& syntax, const ParsedArguments& args,
                      const std::string& device, radio::RadioData& data);
