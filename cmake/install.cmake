@@ -27,8 +27,13 @@ add_custom_target(zorvin_docs ALL DEPENDS ${ZORVIN_DOC_OUTPUTS})
 install(FILES README.md cmake/debian/copyright ${PROJECT_BINARY_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# bash-completion loads a command's completion from a file named after it.
+# bash-completion and fish load a command's completion from a file named
+# after it; zsh's file names both commands in its first line.
 foreach(command zorvin zorvin-radio-sim)
   install(FILES doc/zorvin.bash-completion
           DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME ${command})
+  install(FILES doc/zorvin.fish DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d
+          RENAME ${command}.fish)
 endforeach()
+install(FILES doc/zorvin.zsh-completion DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions
+        RENAME _zorvin)

@@ -11,7 +11,7 @@ if [ "${1:-}" = test ]; then
     packages+=(libncurses-dev ncurses-term)
     # The install test: manual pages, the bash completion, the Debian package
     # and its checker.
-    packages+=(groff-base mandoc bash-completion dpkg-dev file lintian)
+    packages+=(groff-base mandoc bash-completion zsh fish dpkg-dev file lintian)
 fi
 
 missing=()

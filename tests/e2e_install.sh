@@ -36,7 +36,10 @@ installed_files=(
     share/doc/zorvin/changelog.gz
     share/doc/zorvin/copyright
     share/man/man1/zorvin-radio-sim.1.gz
+    share/fish/vendor_completions.d/zorvin-radio-sim.fish
+    share/fish/vendor_completions.d/zorvin.fish
     share/man/man1/zorvin.1.gz
+    share/zsh/vendor-completions/_zorvin
 )
 expected_list() { printf '%s\n' "${installed_files[@]}" | sort; }
 
@@ -47,6 +50,8 @@ found=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort)
 [ "$found" = "$(expected_list)" ] || fail "installed files: $found"
 pages=$prefix/share/man/man1
 completion=$prefix/share/bash-completion/completions/zorvin
+# The completions ask the installed programs for their help.
+export PATH=$prefix/bin:$PATH
 
 # The release's date and version, from the changelog.
 zcat "$prefix/share/doc/zorvin/changelog.gz" >"$work/changelog"
@@ -100,10 +105,15 @@ done
 
 # File arguments, in a directory with data files in three letter cases.
 mkdir "$work/files" "$work/files/sub"
-touch "$work/files/"{A.DAT,b.dat,c.Dat,notes.txt,wire.bin}
+touch "$work/files/"{A.DAT,b.dat,c.Dat,notes.txt,wire.bin,list.csv,L2.CSV}
 data="A.DAT b.dat c.Dat sub"
-all="A.DAT b.dat c.Dat notes.txt sub wire.bin"
-(cd "$work/files" && check_replies) <<EOF || fail "completion of file arguments"
+lists="L2.CSV list.csv sub"
+all="A.DAT L2.CSV b.dat c.Dat list.csv notes.txt sub wire.bin"
+# The printing service's queues, as its lpstat lists them.
+mkdir "$work/bin"
+printf '#!/bin/sh\n[ "$1" = -e ] && printf "Office\\nLabels\\n"\n' >"$work/bin/lpstat"
+chmod +x "$work/bin/lpstat"
+(cd "$work/files" && PATH=$work/bin:$PATH check_replies) <<EOF || fail "completion of file arguments"
 zorvin |decode diff export image import program read report verify
 zorvin re|read report
 zorvin image |$data
@@ -115,13 +125,13 @@ zorvin program -- |$data
 zorvin decode |$all
 zorvin decode wire.bin -o |$data
 zorvin read --port sim -o |$data
-zorvin read --port sim |--help --port --trace --version -h -o
+zorvin read --port sim |--help --port --quiet --trace --version -h -o -q
 zorvin read --port sim --trace |$all
 zorvin verify |$data
 zorvin verify A.DAT --port s|sim
 zorvin export |$data
 zorvin export A.DAT -o |$all
-zorvin import |$all
+zorvin import |$lists
 zorvin import notes.txt -o |$data
 zorvin import notes.txt --base |$data
 zorvin import notes.txt --band |uhf vhf
@@ -131,7 +141,54 @@ zorvin diff A.DAT -|--help --version -h
 zorvin --com1 s|sim
 zorvin --com1 sim |--com1 --com2 --help --printer --version -h
 zorvin program A.DAT --port=s|sim
+zorvin --printer |Labels Office file:
+zorvin --printer=O|Office
+zorvin --printer file:no|notes.txt
+zorvin-radio-sim |$all
+zorvin-radio-sim -|--garbage-before-start --help --silent --stall-after-start
 EOF
+
+# zsh and fish, as their users see the completions: the subcommands, and the
+# options of read.
+subcommands="decode diff export image import program read report verify"
+read_options="--help --port --quiet --trace --version -h -o -q"
+sorted() { tr -s ' \t' '\n\n' | grep -v '^$' | sort | tr '\n' ' ' | sed 's/ $//'; }
+fish_replies() {
+    fish --no-config -c "set -p fish_complete_path $prefix/share/fish/vendor_completions.d
+        complete -C '$1'" | cut -f1 | sorted
+}
+[ "$(fish_replies 'zorvin ')" = "$subcommands" ] || fail "fish offers: $(fish_replies 'zorvin ')"
+[ "$(fish_replies 'zorvin read -')" = "$read_options" ] ||
+    fail "fish offers for read: $(fish_replies 'zorvin read -')"
+# zsh lists the candidates below the line in a tmux pane.
+zsh_server="zorvin-install-$$"
+zt() { tmux -L "$zsh_server" -f /dev/null "$@"; }
+zt new-session -d -x 200 -y 20 -c "$work/files" "env PATH='$PATH' zsh -f"
+trap 'zt kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+zt send-keys "fpath=($prefix/share/zsh/vendor-completions \$fpath); autoload -Uz compinit; compinit -u -D; PS1='> '; clear" Enter
+# Waits until the pane shows only the prompt.
+zsh_prompt() {
+    local deadline=$((SECONDS + 10))
+    until [ "$(zt capture-pane -p | grep -v '^$')" = ">" ]; do
+        [ $SECONDS -lt $deadline ] || fail "zsh shows no prompt: $(zt capture-pane -p)"
+        sleep 0.1
+    done
+}
+zsh_prompt
+zsh_replies() {
+    local deadline=$((SECONDS + 10)) listed
+    zt send-keys "$1" Tab
+    until listed=$(zt capture-pane -p | sed -n '2,$p' | sorted) && [ -n "$listed" ]; do
+        [ $SECONDS -lt $deadline ] || break
+        sleep 0.1
+    done
+    zt send-keys C-u C-l
+    zsh_prompt
+    echo "$listed"
+}
+[ "$(zsh_replies 'zorvin ')" = "$subcommands" ] || fail "zsh offers: $(zsh_replies 'zorvin ')"
+[ "$(zsh_replies 'zorvin read -')" = "$read_options" ] ||
+    fail "zsh offers for read: $(zsh_replies 'zorvin read -')"
 
 # Serial devices: in a private mount namespace whose /dev is a directory of
 # ours (the machine's /dev is not touched; its /dev/null is bound in), with a
