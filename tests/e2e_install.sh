@@ -50,8 +50,10 @@ found=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort)
 [ "$found" = "$(expected_list)" ] || fail "installed files: $found"
 pages=$prefix/share/man/man1
 completion=$prefix/share/bash-completion/completions/zorvin
-# The completions ask the installed programs for their help.
-export PATH=$prefix/bin:$PATH
+# The completions ask the programs on the PATH for their help: those of the
+# build, which (unlike installed ones of a build with shared layers) find
+# their libraries.
+export PATH=$(dirname "$ZORVIN"):$PATH
 
 # The release's date and version, from the changelog.
 zcat "$prefix/share/doc/zorvin/changelog.gz" >"$work/changelog"

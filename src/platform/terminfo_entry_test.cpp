@@ -218,21 +218,32 @@ std::optional<std::string> tinfoString(const char* name) {
     return std::string(value);
 }
 
+constexpr StandardCapability genericType{"gn", 6};
+constexpr StandardCapability hardCopy{"hc", 7};
+
 const char* const comparedStrings[] = {"cup", "ech", "smcup", "rmcup", "kmous", "Ss", "XM", "BE"};
 
 TEST(TerminfoEntryTest, ReadsEveryEntryOfTheSystemAsTheTinfoLibraryDoes) {
+    // The entries, each under a leaf directory named after its first letter.
     std::set<std::string> types;
     for (const std::string& directory : terminfoDirectories(std::getenv)) {
         std::error_code error;
-        for (const auto& file : fs::recursive_directory_iterator(directory, error)) {
-            if (file.is_regular_file()) types.insert(file.path().filename().string());
+        for (const auto& leaf : fs::directory_iterator(directory, error)) {
+            if (!leaf.is_directory()) continue;
+            for (const auto& file : fs::directory_iterator(leaf.path(), error))
+                types.insert(file.path().filename().string());
         }
     }
     ASSERT_GT(types.size(), 10u);
     for (const std::string& type : types) {
         SCOPED_TRACE(type);
+        std::optional<TerminfoEntry> entry;
+        ASSERT_TRUE(findTerminfoEntry(type, terminfoDirectories(std::getenv), entry).ok());
+        // tinfo refuses generic and hard-copy types, and keeps what it read
+        // for them.
+        if (entry->flag(genericType) || entry->flag(hardCopy)) continue;
         int found = 0;
-        if (setupterm(type.c_str(), -1, &found) != 0) continue;  // a name tinfo refuses
+        ASSERT_EQ(setupterm(type.c_str(), -1, &found), 0);
         const int colors = tigetnum("colors");
         TinfoView tinfo{tigetflag("bce") > 0,
                         colors >= 0 ? std::optional<int>(colors) : std::nullopt,
@@ -245,8 +256,6 @@ TEST(TerminfoEntryTest, ReadsEveryEntryOfTheSystemAsTheTinfoLibraryDoes) {
         }
         del_curterm(cur_term);
 
-        std::optional<TerminfoEntry> entry;
-        ASSERT_TRUE(findTerminfoEntry(type, terminfoDirectories(std::getenv), entry).ok());
         EXPECT_EQ(entry->flag(backColorErase), tinfo.bce);
         EXPECT_EQ(entry->number(maxColors), tinfo.colors);
         EXPECT_EQ(entry->string(cursorAddress), tinfo.strings["cup"]);
