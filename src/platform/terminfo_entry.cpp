@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace platform {
@@ -83,14 +84,12 @@ std::optional<TerminfoEntry> TerminfoEntry::parse(std::string_view bytes) {
 
     TerminfoEntry entry;
     in.take(static_cast<std::size_t>(nameSize));
-    for (const char b : in.take(static_cast<std::size_t>(booleanCount)))
-        entry.booleans_.push_back(static_cast<int8_t>(b));
+    entry.booleans_ = in.take(static_cast<std::size_t>(booleanCount));
     in.align();
     entry.numbers_ = in.numbers(numberCount, numberSize);
-    const std::vector<int32_t> offsets = in.numbers(stringCount, 2);
-    const std::string_view table = in.take(static_cast<std::size_t>(tableSize));
+    entry.stringOffsets_ = in.numbers(stringCount, 2);
+    entry.table_ = in.take(static_cast<std::size_t>(tableSize));
     if (!in.ok()) return std::nullopt;
-    for (const int32_t offset : offsets) entry.strings_.push_back(stringAt(offset, table));
 
     // The extended section, where the entry has one: its booleans, numbers
     // and strings, then the names of all of them, in one table whose names
@@ -107,30 +106,26 @@ std::optional<TerminfoEntry> TerminfoEntry::parse(std::string_view bytes) {
     in.take(static_cast<std::size_t>(extendedBooleans));
     in.align();
     in.numbers(extendedNumbers, numberSize);
-    const std::vector<int32_t> valueOffsets = in.numbers(extendedStrings, 2);
+    entry.extendedValueOffsets_ = in.numbers(extendedStrings, 2);
     const std::vector<int32_t> nameOffsets =
         in.numbers(extendedBooleans + extendedNumbers + extendedStrings, 2);
     const std::string_view extendedTable = in.take(static_cast<std::size_t>(extendedTableSize));
     if (!in.ok()) return std::nullopt;
-    std::vector<std::optional<std::string>> values;
     std::size_t namesStart = 0;
-    for (const int32_t offset : valueOffsets) {
-        values.push_back(stringAt(offset, extendedTable));
-        if (values.back()) namesStart += values.back()->size() + 1;
+    for (const int32_t offset : entry.extendedValueOffsets_) {
+        if (const std::optional<std::string> value = stringAt(offset, extendedTable))
+            namesStart += value->size() + 1;
     }
     if (namesStart > extendedTable.size()) return std::nullopt;
-    const std::string_view names = extendedTable.substr(namesStart);
-    for (int i = 0; i < extendedStrings; ++i) {
-        const std::optional<std::string> name =
-            stringAt(nameOffsets[extendedBooleans + extendedNumbers + i], names);
-        if (name && values[i]) entry.extendedStrings_.emplace_back(*name, *values[i]);
-    }
+    entry.extendedValues_ = extendedTable.substr(0, namesStart);
+    entry.extendedNames_ = extendedTable.substr(namesStart);
+    entry.extendedNameOffsets_.assign(nameOffsets.end() - extendedStrings, nameOffsets.end());
     return entry;
 }
 
 bool TerminfoEntry::flag(const StandardCapability& capability) const {
     const auto i = static_cast<std::size_t>(capability.index);
-    return i < booleans_.size() && booleans_[i] > 0;
+    return i < booleans_.size() && static_cast<int8_t>(booleans_[i]) > 0;
 }
 
 std::optional<int> TerminfoEntry::number(const StandardCapability& capability) const {
@@ -142,12 +137,13 @@ std::optional<int> TerminfoEntry::number(const StandardCapability& capability) c
 
 std::optional<std::string> TerminfoEntry::string(const StandardCapability& capability) const {
     const auto i = static_cast<std::size_t>(capability.index);
-    return i < strings_.size() ? strings_[i] : std::nullopt;
+    return i < stringOffsets_.size() ? stringAt(stringOffsets_[i], table_) : std::nullopt;
 }
 
 std::optional<std::string> TerminfoEntry::extendedString(std::string_view name) const {
-    for (const auto& [n, value] : extendedStrings_) {
-        if (n == name) return value;
+    for (std::size_t i = 0; i < extendedNameOffsets_.size(); ++i) {
+        if (stringAt(extendedNameOffsets_[i], extendedNames_) == name)
+            return stringAt(extendedValueOffsets_[i], extendedValues_);
     }
     return std::nullopt;
 }
@@ -194,7 +190,10 @@ Status findTerminfoEntry(std::string_view type, const std::vector<std::string>& 
             const std::string path = directory + "/" + leaf + "/" + std::string(type);
             const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
             if (fd < 0) continue;
-            std::string bytes(maxEntrySize, '\0');
+            struct stat file {};
+            std::string bytes;
+            if (::fstat(fd, &file) == 0 && file.st_size > 0)
+                bytes.resize(std::min(static_cast<std::size_t>(file.st_size), maxEntrySize));
             const ssize_t got = ::read(fd, bytes.data(), bytes.size());
             ::close(fd);
             if (got <= 0) continue;

@@ -46,10 +46,16 @@ class TerminfoEntry {
     std::optional<std::string> extendedString(std::string_view name) const;
 
   private:
-    std::vector<int8_t> booleans_;
+    // The sections as the file has them; a string is taken from its table
+    // only when asked for.
+    std::string booleans_;  // a byte each
     std::vector<int32_t> numbers_;
-    std::vector<std::optional<std::string>> strings_;
-    std::vector<std::pair<std::string, std::string>> extendedStrings_;  // name, value
+    std::vector<int32_t> stringOffsets_;
+    std::string table_;
+    std::vector<int32_t> extendedValueOffsets_;
+    std::vector<int32_t> extendedNameOffsets_;  // of the strings, in the same order
+    std::string extendedValues_;
+    std::string extendedNames_;
 };
 
 // The directories searched for an entry, in order: $TERMINFO,
