@@ -4,11 +4,14 @@
 # command to run and stops.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build libcups2-dev libncurses-dev)
+packages=(g++ cmake ninja-build libcups2-dev)
 if [ "${1:-}" = test ]; then
     packages+=(libgtest-dev libgmock-dev cups-daemon cups-client cups-filters tmux clang-format)
-    # The install test: manual pages, the bash completion, the Debian package.
-    packages+=(groff-base bash-completion dpkg-dev file)
+    # The terminfo reader is held against ncurses' own, over every entry.
+    packages+=(libncurses-dev ncurses-term)
+    # The install test: manual pages, the bash completion, the Debian package
+    # and its checker.
+    packages+=(groff-base mandoc bash-completion zsh fish dpkg-dev file lintian)
 fi
 
 missing=()

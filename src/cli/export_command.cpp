@@ -26,7 +26,8 @@ const CommandSyntax syntax{
         "frequency, a CTCSS tone beside a DCS code, a time-out or inhibit switch on\n"
         "while the Time Out Timer is off) is written all the same, each with a warning.\n"
         "\n"
-        "  -o OUT.csv  write to OUT.csv instead of standard output (\"-\" is standard output)\n") +
+        "  -o OUT.csv         write to OUT.csv instead of standard output (\"-\" is\n"
+        "                     standard output)\n") +
         commonOptionsUsage +
         std::string("\n"
                     "Example: zorvin export FLEET.DAT -o fleet.csv\n"),
@@ -35,6 +36,10 @@ const CommandSyntax syntax{
     true};
 
 }  // namespace
+
+const CommandSyntax& exportSyntax() {
+    return syntax;
+}
 
 int exportCommand(int argc, char** argv) {
     int status = 0;

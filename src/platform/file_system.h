@@ -18,6 +18,14 @@ namespace platform {
 // Whether `name` names an entry of the directory itself and nothing else.
 bool isPlainFileName(std::string_view name);
 
+// A path as the file services take it: the directory (".", or "/" for the
+// root) and the plain name in it.
+struct PathInDirectory {
+    std::string directory;
+    std::string name;
+};
+PathInDirectory splitPath(const std::string& path);
+
 // Whether `name` matches `pattern` without regard to ASCII letter case. "*"
 // stands for any run of characters, every other character for itself.
 bool matchesPattern(std::string_view pattern, std::string_view name);

@@ -131,4 +131,8 @@ Status PosixFileSystem::probe(std::string_view name) {
     return {};
 }
 
+std::unique_ptr<FileSystem> posixDirectoryFiles(const std::string& directory) {
+    return std::make_unique<PosixFileSystem>(directory);
+}
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 // write also removes the temporary files that ended processes left in the
 // target's directory.
 
+#include <memory>
 #include <string>
 
 #include "platform/file_system.h"
@@ -26,5 +27,9 @@ class PosixFileSystem final : public FileSystem {
     std::string directory_;
     unsigned temporaryCount_ = 0;  // makes each temporary file name new
 };
+
+// The file system of `directory`, for the services that reach files in any
+// directory.
+std::unique_ptr<FileSystem> posixDirectoryFiles(const std::string& directory);
 
 }  // namespace platform

@@ -18,6 +18,7 @@
 #include "link/simulated_port.h"
 #include "link/transfers.h"
 #include "platform/clock.h"
+#include "platform/posix_file_system.h"
 #include "platform/pseudo_terminal.h"
 #include "platform/termios_serial.h"
 #include "radio/data_file.h"
@@ -134,7 +135,8 @@ class TransferSequenceTest : public ::testing::Test {
     UserOnTheClock user{clock};
     testkit::FakeSerialPorts ports;
     std::deque<testkit::FakeSerialPort> radios;
-    radiolink::PortsWithSimulatedRadio withSim{ports, clock, radiolink::blankRadioMemory()};
+    radiolink::PortsWithSimulatedRadio withSim{ports, clock, radiolink::blankRadioMemory(),
+                                               platform::posixDirectoryFiles};
     testkit::TestAppWithMenuBar program{{.console = &user, .clock = &clock, .serial = &withSim}};
     App& app = program.app;
     ui::Toolkit& tk = program.tk;
