@@ -3,6 +3,7 @@
 // simulated radio ("sim"), paced on the monotonic clock, and traced to a file
 // on request.
 
+#include <memory>
 #include <string>
 
 #include "cli/arguments.h"
@@ -11,8 +12,8 @@
 #include "link/simulated_radio.h"
 #include "link/traced_port.h"
 #include "platform/clock.h"
+#include "platform/serial_port.h"
 #include "platform/status.h"
-#include "platform/termios_serial.h"
 
 namespace cli {
 
@@ -23,8 +24,8 @@ inline constexpr const char* traceOption = "--trace";
 
 struct CommandPorts {
     platform::MonotonicClock clock;
-    platform::TermiosSerialPorts system{clock, platform::systemLockDirectory};
-    radiolink::PortsWithSimulatedRadio simulated{system, clock, radiolink::blankRadioMemory()};
+    std::unique_ptr<platform::SerialPorts> system = platform::systemSerialPorts(clock);
+    radiolink::PortsWithSimulatedRadio simulated{*system, clock, radiolink::blankRadioMemory()};
     // Where the ports are opened: the system's and "sim", traced once a
     // trace has been started.
     radiolink::TracedSerialPorts ports{simulated};

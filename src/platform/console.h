@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/status.h"
 
 namespace platform {
 
@@ -86,5 +88,10 @@ class Console {
     // Nothing on a terminal without titles.
     virtual void setTitle(const std::string& text) = 0;
 };
+
+// The console of this machine that the program was started in, taken over
+// for the screen. Null, with the failure in `status`, when that cannot be
+// done; nothing has been written to it then.
+std::unique_ptr<Console> openSystemConsole(Status& status);
 
 }  // namespace platform

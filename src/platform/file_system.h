@@ -69,4 +69,9 @@ class FileSystem {
     virtual Status probe(std::string_view name) = 0;
 };
 
+// The files of `directory` on this machine's file system (written as
+// FileWriter says; a write also removes the temporary files that ended
+// processes left in the target's directory).
+std::unique_ptr<FileSystem> systemFileSystem(std::string directory = ".");
+
 }  // namespace platform

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "kit/fake_file_system.h"
 #include "kit/test_directory.h"
-#include "platform/posix_file_system.h"
 
 namespace platform {
 namespace {
@@ -78,7 +78,8 @@ class RealBackend final : public Backend {
 
   private:
     testkit::TestDirectory dir_;
-    PosixFileSystem files_{dir_.path().string()};
+    std::unique_ptr<FileSystem> system_ = systemFileSystem(dir_.path().string());
+    FileSystem& files_ = *system_;
 };
 
 class FakeBackend final : public Backend {
@@ -259,8 +260,8 @@ TEST_P(FileSystemContractTest, NamesReachingOutsideTheDirectoryAreRefused) {
     EXPECT_EQ(contentsOf("X.DAT"), "x");
 }
 
-INSTANTIATE_TEST_SUITE_P(Posix, FileSystemContractTest,
-                         testing::Values(BackendKind{"Posix", &realBackend}), backendName);
+INSTANTIATE_TEST_SUITE_P(System, FileSystemContractTest,
+                         testing::Values(BackendKind{"System", &realBackend}), backendName);
 INSTANTIATE_TEST_SUITE_P(Fake, FileSystemContractTest,
                          testing::Values(BackendKind{"Fake", &fakeBackend}), backendName);
 

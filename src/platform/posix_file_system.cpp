@@ -108,4 +108,8 @@ Status PosixFileSystem::probe(std::string_view name) {
     return {};
 }
 
+std::unique_ptr<FileSystem> systemFileSystem(std::string directory) {
+    return std::make_unique<PosixFileSystem>(std::move(directory));
+}
+
 }  // namespace platform

@@ -52,4 +52,7 @@ class SerialPorts {
     virtual Status open(const std::string& device, std::unique_ptr<SerialPort>& port) = 0;
 };
 
+// The serial ports of this machine, paced and timed on `clock`.
+std::unique_ptr<SerialPorts> systemSerialPorts(Clock& clock);
+
 }  // namespace platform

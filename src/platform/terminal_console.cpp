@@ -450,4 +450,8 @@ bool TerminalConsole::consoleAltHeld() const {
 #endif
 }
 
+std::unique_ptr<Console> openSystemConsole(Status& status) {
+    return TerminalConsole::open(status);
+}
+
 }  // namespace platform

@@ -182,4 +182,8 @@ Status TermiosSerialPorts::open(const std::string& device, std::unique_ptr<Seria
     return {};
 }
 
+std::unique_ptr<SerialPorts> systemSerialPorts(Clock& clock) {
+    return std::make_unique<TermiosSerialPorts>(clock, systemLockDirectory);
+}
+
 }  // namespace platform

@@ -1,0 +1,68 @@
+#include "platform/clock.h"
+
+#include <windows.h>
+
+// MinGW's headers of Debian 12 predate the flag (Windows 10 1803).
+#ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+#define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
+#endif
+
+namespace platform {
+namespace {
+
+int64_t counterFrequency() {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return frequency.QuadPart;
+}
+
+// A waitable timer of this thread's own, made once: the ports of a fleet
+// pause in threads of their own. The high-resolution kind wakes within a
+// fraction of a millisecond; where it does not exist (before Windows 10
+// 1803), the ordinary kind.
+HANDLE threadTimer() {
+    thread_local HANDLE timer = [] {
+        HANDLE made = CreateWaitableTimerExW(
+            nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
+        return made != nullptr ? made
+                               : CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
+    }();
+    return timer;
+}
+
+}  // namespace
+
+MonotonicClock::MonotonicClock(Nanoseconds tick) : tick_(tick) {}
+
+Nanoseconds MonotonicClock::now() {
+    static const int64_t frequency = counterFrequency();
+    LARGE_INTEGER count;
+    QueryPerformanceCounter(&count);
+    const int64_t seconds = count.QuadPart / frequency;
+    const int64_t rest = count.QuadPart % frequency;
+    return Nanoseconds{seconds * 1000000000 + rest * 1000000000 / frequency};
+}
+
+void MonotonicClock::sleepUntil(Nanoseconds deadline) {
+    // The timer counts relative times in units of 100 ns; it may wake a
+    // little early on a coarse system timer, so sleep again until the
+    // deadline has passed.
+    for (Nanoseconds left = deadline - now(); left.count() > 0; left = deadline - now()) {
+        LARGE_INTEGER due;
+        due.QuadPart = -((left.count() + 99) / 100);
+        HANDLE timer = threadTimer();
+        if (timer == nullptr || !SetWaitableTimer(timer, &due, 0, nullptr, nullptr, FALSE)) {
+            Sleep(static_cast<DWORD>(left.count() / 1000000 + 1));
+            continue;
+        }
+        WaitForSingleObject(timer, INFINITE);
+    }
+}
+
+void MonotonicClock::sleepUntilPrecisely(Nanoseconds deadline) {
+    sleepUntil(deadline - preciseSleepMargin);
+    while (now() < deadline) {
+    }
+}
+
+}  // namespace platform
