@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iterator>
-#include <limits>
+#include <utility>
 
 #include "platform/windows/console_cells.h"
 #include "platform/windows/console_restore.h"
@@ -20,6 +20,15 @@ constexpr DWORD programInputMode = ENABLE_EXTENDED_FLAGS | ENABLE_MOUSE_INPUT | 
 // The text cursor as an underline: the console's cursor height in percent
 // of the cell.
 constexpr DWORD underlineCursor = 25;
+
+// A handle closed at the end of its scope unless released.
+struct OwnedHandle {
+    HANDLE handle;
+    ~OwnedHandle() {
+        if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+    }
+    HANDLE release() { return std::exchange(handle, INVALID_HANDLE_VALUE); }
+};
 
 HANDLE openConsoleFile(const wchar_t* name) {
     return CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
@@ -47,42 +56,37 @@ std::wstring shownTitle(const std::string& text) {
 
 std::unique_ptr<WindowsConsole> WindowsConsole::open(Status& status) {
     constexpr const char* device = "CONIN$";
-    HANDLE input = openConsoleFile(L"CONIN$");
+    OwnedHandle input{openConsoleFile(L"CONIN$")};
     DWORD inputMode = 0;
-    if (input == INVALID_HANDLE_VALUE || !GetConsoleMode(input, &inputMode)) {
+    if (input.handle == INVALID_HANDLE_VALUE || !GetConsoleMode(input.handle, &inputMode)) {
         status = windowsFailure(GetLastError(), device, "No console to run in");
-        if (input != INVALID_HANDLE_VALUE) CloseHandle(input);
         return nullptr;
     }
     // The screen buffer active now is the user's.
-    HANDLE user = openConsoleFile(L"CONOUT$");
-    HANDLE screen =
-        CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  nullptr, CONSOLE_TEXTMODE_BUFFER, nullptr);
+    OwnedHandle user{openConsoleFile(L"CONOUT$")};
+    OwnedHandle screen{CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE,
+                                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                                 CONSOLE_TEXTMODE_BUFFER, nullptr)};
     CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (user == INVALID_HANDLE_VALUE || screen == INVALID_HANDLE_VALUE ||
-        !GetConsoleScreenBufferInfo(screen, &info)) {
+    if (user.handle == INVALID_HANDLE_VALUE || screen.handle == INVALID_HANDLE_VALUE ||
+        !GetConsoleScreenBufferInfo(screen.handle, &info)) {
         status = windowsFailure(GetLastError(), "CONOUT$", "No screen buffer for the program");
-        for (HANDLE handle : {input, user, screen}) {
-            if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
-        }
         return nullptr;
     }
-    if (!installConsoleRestore({input, inputMode, user, consoleTitle()})) {
+    if (!installConsoleRestore({input.handle, inputMode, user.handle, consoleTitle()})) {
         status =
             failure(Condition::Other, device, "The console is already in use by another console.");
-        for (HANDLE handle : {input, user, screen}) CloseHandle(handle);
         return nullptr;
     }
-    if (!SetConsoleMode(input, programInputMode) || !SetConsoleActiveScreenBuffer(screen)) {
+    if (!SetConsoleMode(input.handle, programInputMode) ||
+        !SetConsoleActiveScreenBuffer(screen.handle)) {
         status = windowsFailure(GetLastError(), device, "The console cannot be taken over");
         restoreConsole();
         removeConsoleRestore();
-        for (HANDLE handle : {input, user, screen}) CloseHandle(handle);
         return nullptr;
     }
     return std::unique_ptr<WindowsConsole>(
-        new WindowsConsole(input, user, screen, info.wAttributes));
+        new WindowsConsole(input.release(), user.release(), screen.release(), info.wAttributes));
 }
 
 WindowsConsole::WindowsConsole(HANDLE input, HANDLE user, HANDLE screen, WORD blank)
