@@ -6,7 +6,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "kit/fake_serial_port.h"
 #include "kit/test_directory.h"
