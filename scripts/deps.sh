@@ -9,6 +9,9 @@ if [ "${1:-}" = test ]; then
     packages+=(libgtest-dev libgmock-dev cups-daemon cups-client cups-filters tmux clang-format)
     # The install test: manual pages, the bash completion, the Debian package.
     packages+=(groff-base bash-completion dpkg-dev file)
+    # The Windows edition: the cross compiler, GoogleTest's sources to build
+    # with it, and wine to run the tests.
+    packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64)
 fi
 
 missing=()
