@@ -2,7 +2,6 @@
 // Windows implementations are still being written, so that the rest links.
 // Each is deleted here as its real implementation lands.
 #include "platform/console.h"
-#include "platform/file_system.h"
 #include "platform/printer.h"
 #include "platform/serial_port.h"
 
@@ -18,10 +17,6 @@ std::unique_ptr<SerialPorts> systemSerialPorts(Clock&) {
 }
 
 std::unique_ptr<Printer> systemPrinter(std::chrono::milliseconds) {
-    return nullptr;
-}
-
-std::unique_ptr<FileSystem> systemFileSystem(std::string) {
     return nullptr;
 }
 
