@@ -1,7 +1,6 @@
 // SCAFFOLDING of the windows branch, never to reach main: the services whose
 // Windows implementations are still being written, so that the rest links.
 // Each is deleted here as its real implementation lands.
-#include "platform/file_system.h"
 #include "platform/printer.h"
 #include "platform/serial_port.h"
 
@@ -12,10 +11,6 @@ std::unique_ptr<SerialPorts> systemSerialPorts(Clock&) {
 }
 
 std::unique_ptr<Printer> systemPrinter(std::chrono::milliseconds) {
-    return nullptr;
-}
-
-std::unique_ptr<FileSystem> systemFileSystem(std::string) {
     return nullptr;
 }
 
