@@ -5,10 +5,11 @@
 # band mark moving to VHF, and the Exit confirmation with Cancel and then OK
 # are the same cell for cell (character, background, and the foreground of
 # every character that is no blank), with the cursor hidden or in the same
-# place; Ctrl-C does nothing; in a terminal smaller than 80x25 both show the
-# same request to enlarge it. Ctrl-X then OK leaves the terminal clean: the
+# place; Ctrl-C does nothing. Ctrl-X then OK leaves the terminal clean: the
 # program's screen gone, the cursor shown, the terminal's modes as the shell
-# had them.
+# had them. A second start with Color shows the same characters and writes
+# display.cfg as "-1 " CR LF. In a terminal smaller than 80x25 both show the
+# same request to enlarge it.
 #
 # Wine's console in a terminal reads an Esc with the bytes that came with it
 # as Alt and that key, so every key is sent on its own, once the one before
@@ -106,6 +107,22 @@ press_and_compare() {
     same_screens "$what"
 }
 changed_from() { [ "$(cells lin; cursor lin)" != "$1" ]; }
+# As same_screens, for the characters and the cursor alone: capture-pane
+# leaves out the blanks at the end of a row with their colours, and a row of
+# the colour desktop is nothing but blanks.
+same_text() {
+    local what=$1 expected
+    wait_until "$what on Linux" 400 gone lin 'ZORVINU/V'
+    expected=$(screen lin; cursor lin)
+    wait_until "$what: the Windows text and cursor are the Linux ones" 400 \
+        [ "$(screen win; cursor win)" = "$expected" ]
+}
+start() {
+    tm send-keys -t lin "'$linux'; echo \"exit=\$?\"" Enter
+    tm send-keys -t win "wine '$ZORVIN'; echo \"exit=\$?\"" Enter
+    wait_until "the Linux start-up box" 400 shows lin 'Version  1\.5'
+    wait_until "the Windows start-up box" 2400 shows win 'Version  1\.5'
+}
 
 # Two shells side by side, each in an empty directory of its own.
 mkdir "$work/lin" "$work/win"
@@ -115,10 +132,7 @@ tm set -g status off
 tm new-session -d -x 80 -y 25 -s win -c "$work/win" "env PS1='e2e-shell\$ ' sh"
 wait_until "the shells" 400 shows win '^e2e-shell\$'
 modes_before=$(stty -g -F "$(tm display -p -t win '#{pane_tty}')")
-tm send-keys -t lin "'$linux'; echo \"exit=\$?\"" Enter
-tm send-keys -t win "wine '$ZORVIN'; echo \"exit=\$?\"" Enter
-wait_until "the Linux start-up box" 400 shows lin 'Version  1\.5'
-wait_until "the Windows start-up box" 2400 shows win 'Version  1\.5'
+start
 same_screens "the start-up box"
 
 press_and_compare Enter "the desktop after Monochrome"
@@ -146,6 +160,19 @@ shows win 'Freq\.Band|Alt= Menu|Do you really' && fail "the program's screen was
 [ "$(stty -g -F "$(tm display -p -t win '#{pane_tty}')")" = "$modes_before" ] ||
     fail "the terminal's modes are not the shell's"
 wait_until "the Linux program ended" 400 shows lin '^exit=0$'
+
+# A second start: Color, which writes display.cfg.
+start
+press Tab
+press Enter
+same_text "the colour desktop"
+printf -- '-1 \r\n' | cmp -s - "$work/win/display.cfg" ||
+    fail "display.cfg holds $(od -An -c "$work/win/display.cfg")"
+[ "$(ls -A "$work/win")" = display.cfg ] || fail "the directory holds $(ls -A "$work/win")"
+press C-x
+wait_until "the Exit confirmation" 400 shows win 'Do you really want to go back to DOS \?'
+press Enter
+wait_until "the Windows program ended" 400 shows win '^exit=0$'
 
 # Too small: the request in place of the screen.
 tm kill-session -t lin
