@@ -223,8 +223,7 @@ void WindowsConsole::repaint() {
             DWORD written = 0;
             WriteConsoleOutputCharacterW(screen_, text.c_str(), static_cast<DWORD>(text.size()),
                                          {0, 0}, &written);
-            const CONSOLE_CURSOR_INFO hidden{underlineCursor, FALSE};
-            SetConsoleCursorInfo(screen_, &hidden);
+            showCursor(false);
             requestShown_ = true;
             clearFirst_ = true;
         }
@@ -233,8 +232,18 @@ void WindowsConsole::repaint() {
     }
     if (!haveImage_) return;
     if (fullRedraw_ && clearFirst_) clear();
-    writeCells();
-    writeCursor();
+    const std::vector<SMALL_RECT> runs = changedRuns(fullRedraw_ ? nullptr : &shown_, wanted_);
+    // The cursor is out of sight while cells are written, so that it is never
+    // seen passing over them.
+    if (!runs.empty() || !wanted_.cursorVisible) showCursor(false);
+    writeCells(runs);
+    if (fullRedraw_ || wanted_.cursorRow != shown_.cursorRow ||
+        wanted_.cursorColumn != shown_.cursorColumn) {
+        const COORD at{static_cast<SHORT>(std::clamp(wanted_.cursorColumn, 1, screenColumns) - 1),
+                       static_cast<SHORT>(std::clamp(wanted_.cursorRow, 1, screenRows) - 1)};
+        SetConsoleCursorPosition(screen_, at);
+    }
+    if (wanted_.cursorVisible) showCursor(true);
     shown_ = wanted_;
     fullRedraw_ = false;
     unshown_ = false;
@@ -249,8 +258,8 @@ void WindowsConsole::clear() {
     clearFirst_ = false;
 }
 
-void WindowsConsole::writeCells() {
-    for (SMALL_RECT run : changedRuns(fullRedraw_ ? nullptr : &shown_, wanted_)) {
+void WindowsConsole::writeCells(const std::vector<SMALL_RECT>& runs) {
+    for (SMALL_RECT run : runs) {
         for (SHORT row = run.Top; row <= run.Bottom; ++row) {
             for (SHORT column = run.Left; column <= run.Right; ++column) {
                 cells_[row * screenColumns + column] = consoleCell(wanted_.at(row + 1, column + 1));
@@ -261,20 +270,11 @@ void WindowsConsole::writeCells() {
     }
 }
 
-// The cursor hidden before it moves, moved before it shows.
-void WindowsConsole::writeCursor() {
-    const bool full = fullRedraw_;
-    const bool moved = full || wanted_.cursorRow != shown_.cursorRow ||
-                       wanted_.cursorColumn != shown_.cursorColumn;
-    const bool shownChanged = full || wanted_.cursorVisible != shown_.cursorVisible;
-    const CONSOLE_CURSOR_INFO cursor{underlineCursor, wanted_.cursorVisible};
-    if (shownChanged && !wanted_.cursorVisible) SetConsoleCursorInfo(screen_, &cursor);
-    if (moved) {
-        const COORD at{static_cast<SHORT>(std::clamp(wanted_.cursorColumn, 1, screenColumns) - 1),
-                       static_cast<SHORT>(std::clamp(wanted_.cursorRow, 1, screenRows) - 1)};
-        SetConsoleCursorPosition(screen_, at);
-    }
-    if (shownChanged && wanted_.cursorVisible) SetConsoleCursorInfo(screen_, &cursor);
+void WindowsConsole::showCursor(bool visible) {
+    if (cursorShown_ == visible) return;
+    const CONSOLE_CURSOR_INFO cursor{underlineCursor, visible};
+    SetConsoleCursorInfo(screen_, &cursor);
+    cursorShown_ = visible;
 }
 
 void WindowsConsole::bell() {

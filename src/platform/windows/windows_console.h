@@ -18,6 +18,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,8 +63,8 @@ class WindowsConsole final : public Console {
     void presentWhenIdle();
     void repaint();
     void clear();
-    void writeCells();
-    void writeCursor();
+    void writeCells(const std::vector<SMALL_RECT>& runs);
+    void showCursor(bool visible);
 
     HANDLE input_;
     HANDLE user_;    // the user's screen buffer, which the restore makes active again
@@ -82,7 +83,8 @@ class WindowsConsole final : public Console {
     bool unshown_ = false;  // the image presented last is not on the console yet
     bool fullRedraw_ = true;
     bool requestShown_ = false;
-    bool clearFirst_ = false;  // cells beyond the screen may show something
+    bool clearFirst_ = false;          // cells beyond the screen may show something
+    std::optional<bool> cursorShown_;  // as the console has it, once set
     COORD bufferSize_{};
     int rows_ = screenRows;  // the window's size
     int columns_ = screenColumns;
