@@ -1,6 +1,6 @@
 #pragma once
 // A print job written into a file, "file:PATH": created or emptied, each
-// line ended by a line feed, as on every other system.
+// line ended by a line feed, the same file that a POSIX system writes.
 
 #include <string>
 
