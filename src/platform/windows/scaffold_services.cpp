@@ -2,7 +2,6 @@
 // Windows implementations are still being written, so that the rest links.
 // Each is deleted here as its real implementation lands.
 #include "platform/console.h"
-#include "platform/printer.h"
 #include "platform/serial_port.h"
 
 namespace platform {
@@ -13,10 +12,6 @@ std::unique_ptr<Console> openSystemConsole(Status& status) {
 }
 
 std::unique_ptr<SerialPorts> systemSerialPorts(Clock&) {
-    return nullptr;
-}
-
-std::unique_ptr<Printer> systemPrinter(std::chrono::milliseconds) {
     return nullptr;
 }
 
