@@ -32,7 +32,7 @@ dlls=$(x86_64-w64-mingw32-objdump -p zorvin.exe | sed -n 's/.*DLL Name: //p')
 [ -n "$dlls" ] || fail "zorvin.exe names no DLL"
 for dll in $dlls; do
     case "${dll,,}" in
-    kernel32.dll | user32.dll | gdi32.dll | winspool.drv | advapi32.dll | setupapi.dll | \
+    kernel32.dll | user32.dll | gdi32.dll | winspool.drv | advapi32.dll | setupapi.dll | shell32.dll | \
         msvcrt.dll | ucrtbase.dll | api-ms-win-crt-*.dll) ;;
     *) fail "zorvin.exe needs $dll, which Windows does not have" ;;
     esac
