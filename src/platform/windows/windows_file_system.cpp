@@ -186,6 +186,20 @@ Status WindowsFileSystem::probe(std::string_view name) {
 
 }  // namespace
 
+PathInDirectory splitPath(const std::string& path) {
+    const std::size_t separator = path.find_last_of("\\/");
+    if (separator == std::string::npos) {
+        // "C:X.DAT" is X.DAT in the current directory of drive C.
+        if (path.size() >= 2 && path[1] == ':') return {path.substr(0, 2), path.substr(2)};
+        return {".", path};
+    }
+    std::string directory = path.substr(0, separator);
+    // The root of the current drive or of a named one keeps its separator.
+    if (directory.empty() || (directory.size() == 2 && directory[1] == ':'))
+        directory = path.substr(0, separator + 1);
+    return {directory, path.substr(separator + 1)};
+}
+
 std::unique_ptr<FileSystem> systemFileSystem(std::string directory) {
     return std::make_unique<WindowsFileSystem>(std::move(directory));
 }

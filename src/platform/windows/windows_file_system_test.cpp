@@ -29,6 +29,24 @@ class WindowsFileSystemTest : public testing::Test {
     }
 };
 
+TEST(WindowsPathTest, APathIsItsDirectoryAndTheNameInIt) {
+    const struct {
+        const char* path;
+        const char* directory;
+        const char* name;
+    } cases[] = {
+        {"X.DAT", ".", "X.DAT"},         {"data\\X.DAT", "data", "X.DAT"},
+        {"data/X.DAT", "data", "X.DAT"}, {"C:\\data\\X.DAT", "C:\\data", "X.DAT"},
+        {"C:\\X.DAT", "C:\\", "X.DAT"},  {"C:X.DAT", "C:", "X.DAT"},
+        {"\\X.DAT", "\\", "X.DAT"},      {"\\\\server\\share\\X.DAT", "\\\\server\\share", "X.DAT"},
+    };
+    for (const auto& c : cases) {
+        const PathInDirectory split = splitPath(c.path);
+        EXPECT_EQ(split.directory, c.directory) << c.path;
+        EXPECT_EQ(split.name, c.name) << c.path;
+    }
+}
+
 TEST_F(WindowsFileSystemTest, NamesAreFoundWhateverTheirLetterCase) {
     dir.write("Fleet.DAT", "old");
     std::string contents;
