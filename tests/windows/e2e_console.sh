@@ -80,16 +80,18 @@ wait_until() {
 }
 shows() { screen "$1" | grep -Eq -- "$2"; }
 gone() { ! shows "$1" "$2"; }
-# Waits until the Windows screen is the Linux one, and says where they
-# differ if it never is.
+# Waits until the Windows screen is the Linux one (each as it is then, since
+# a program may draw a key's result in more than one update), and says where
+# they differ if it never is.
 same_screens() {
-    local what=$1 expected
-    expected=$(cells lin; cursor lin)
+    local what=$1 linux windows
     for _ in $(seq 1 200); do
-        [ "$(cells win; cursor win)" = "$expected" ] && return 0
+        linux=$(cells lin; cursor lin)
+        windows=$(cells win; cursor win)
+        [ "$windows" = "$linux" ] && return 0
         sleep 0.025
     done
-    diff <(echo "$expected") <(cells win; cursor win) | head -20 >&2 || true
+    diff <(echo "$linux") <(echo "$windows") | head -20 >&2 || true
     fail "$what: the Windows screen is not the Linux one (< Linux, > Windows)"
 }
 # A key to both programs.
@@ -111,17 +113,26 @@ changed_from() { [ "$(cells lin; cursor lin)" != "$1" ]; }
 # leaves out the blanks at the end of a row with their colours, and a row of
 # the colour desktop is nothing but blanks.
 same_text() {
-    local what=$1 expected
-    wait_until "$what on Linux" 400 gone lin 'ZORVINU/V'
-    expected=$(screen lin; cursor lin)
-    wait_until "$what: the Windows text and cursor are the Linux ones" 400 \
-        [ "$(screen win; cursor win)" = "$expected" ]
+    local what=$1 linux windows
+    for _ in $(seq 1 400); do
+        linux=$(screen lin; cursor lin)
+        windows=$(screen win; cursor win)
+        [ "$windows" = "$linux" ] && return 0
+        sleep 0.025
+    done
+    diff <(echo "$linux") <(echo "$windows") | head -20 >&2 || true
+    fail "$what: the Windows characters and cursor are not the Linux ones (< Linux, > Windows)"
 }
+# Starts both programs in panes cleared of what an earlier run left.
 start() {
-    tm send-keys -t lin "'$linux'; echo \"exit=\$?\"" Enter
-    tm send-keys -t win "wine '$ZORVIN'; echo \"exit=\$?\"" Enter
-    wait_until "the Linux start-up box" 400 shows lin 'Version  1\.5'
-    wait_until "the Windows start-up box" 2400 shows win 'Version  1\.5'
+    tm send-keys -R -t lin "'$linux'; echo \"exit=\$?\"" Enter
+    tm send-keys -R -t win "wine '$ZORVIN'; echo \"exit=\$?\"" Enter
+    wait_until "the Linux start-up box" 400 start_up_box lin
+    wait_until "the Windows start-up box" 2400 start_up_box win
+}
+start_up_box() {
+    shows "$1" '^exit=[0-9]+$' && fail "the program ended before its start-up box"
+    shows "$1" 'Version  1\.5'
 }
 
 # Two shells side by side, each in an empty directory of its own.
@@ -165,6 +176,7 @@ wait_until "the Linux program ended" 400 shows lin '^exit=0$'
 start
 press Tab
 press Enter
+wait_until "the colour desktop on Linux" 400 gone lin 'ZORVINU/V'
 same_text "the colour desktop"
 printf -- '-1 \r\n' | cmp -s - "$work/win/display.cfg" ||
     fail "display.cfg holds $(od -An -c "$work/win/display.cfg")"
