@@ -1,34 +1,42 @@
 #!/usr/bin/env bash
 # Start-up, idling and redraw cost of the full-screen program, side by side
-# with dialog and whiptail showing a menu in the same terminal (tmux, 80x25),
-# and with a script that only prints the program's first frame, which no
-# real program can beat:
-#   - time from exec to the last byte of the first full frame as the terminal
-#     receives it, median of 10 runs: a tmux control-mode client stamps each
-#     %output line as it comes, and the frame is over when the program has
-#     shown it and sent nothing more for 200 ms;
-#   - the bytes the terminal receives for the first frame, for closing the
-#     start-up box, for one Down in an open drop-down (dialog and whiptail:
-#     in their menu) and for a digit typed into a field;
+# with dialog and whiptail showing a menu, and with a command that only
+# prints the program's first frame (cat), which no real program can beat:
+#   - time from exec to the last byte of the first frame, and the peak
+#     resident memory then, at a pseudo-terminal of 80x25 that
+#     build/bench/first_frame reads itself: ROUNDS rounds (default 20) in
+#     which every program takes its turn, with the median, the minimum, the
+#     maximum and the median of each round's time against the print-only one;
+#   - in tmux (80x25), the bytes the terminal receives for the first frame,
+#     for closing the start-up box, for one Down in an open drop-down (dialog
+#     and whiptail: in their menu) and for a digit typed into a field;
 #   - processor time and wake-ups (context switches) while idle for 10 s at
-#     the main menu;
-#   - peak resident memory.
-# Usage: bench/startup_idle.sh [ZORVIN]  (default: $ZORVIN, else build/bench/zorvin)
+#     the main menu, and the peak resident memory after all that.
+# Usage: bench/startup_idle.sh [ZORVIN...]  (default: $ZORVIN, else build/bench/zorvin)
+# Several binaries (a build before and after a change) are measured in the
+# same rounds. Runs from any directory.
 # Needs tmux, dialog and whiptail: apt-get install tmux dialog whiptail
 # Prints the figures; asserts nothing.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-zorvin=${1:-${ZORVIN:-$here/../build/bench/zorvin}}
-[ -x "$zorvin" ] || { echo "no zorvin binary at $zorvin (cmake --build --preset bench)" >&2; exit 1; }
+first_frame=$here/../build/bench/first_frame
+[ -x "$first_frame" ] || { echo "no $first_frame (cmake --build --preset bench)" >&2; exit 1; }
+zorvins=()
+for binary in "${@:-${ZORVIN:-$here/../build/bench/zorvin}}"; do
+    [ -x "$binary" ] || { echo "no zorvin binary at $binary (cmake --build --preset bench)" >&2; exit 1; }
+    zorvins+=("$(realpath "$binary")")
+done
+zorvin=${zorvins[0]}
 for tool in tmux dialog whiptail; do
     command -v "$tool" >/dev/null || {
         echo "$tool is not installed (apt-get install tmux dialog whiptail)" >&2
         exit 1
     }
 done
-runs=${RUNS:-10}
+rounds=${ROUNDS:-20}
 idle_seconds=${IDLE_SECONDS:-10}
+menu_items='1 One 2 Two 3 Three 4 Four 5 Five'
 
 work=$(mktemp -d)
 server="zorvin-bench-$$"
@@ -40,6 +48,25 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+
+# The first frame at a pseudo-terminal of our own, every program in every
+# round; the print-only command prints the first zorvin's frame.
+(
+    cd "$work"
+    "$first_frame" --capture frame.bin "$zorvin"
+    measured=()
+    for binary in "${zorvins[@]}"; do
+        label=zorvin
+        [ ${#zorvins[@]} -eq 1 ] || label=$binary
+        measured+=("$label=$binary")
+    done
+    "$first_frame" "$rounds" print-only "${measured[@]}" \
+        "dialog=dialog --menu Choose 15 40 5 $menu_items" \
+        "whiptail=whiptail --menu Choose 15 40 5 $menu_items" \
+        "print-only=cat frame.bin -"
+    rm -f frame.bin
+)
+echo
 
 tm new-session -d -x 80 -y 25 -s bench -c "$work" "sleep 100000"
 tm set -g escape-time 0
@@ -97,8 +124,6 @@ quiet() {
 mark() { wc -l <"$work/output.log"; }
 # The bytes the terminal received since the mark.
 bytes_since() { tail -n +$(($1 + 1)) "$work/output.log" | awk '{ s += $2 } END { print s + 0 }'; }
-# When the last of them came (microseconds).
-last_since() { tail -n +$(($1 + 1)) "$work/output.log" | tail -n 1 | cut -d' ' -f1; }
 # Sends a key, waits for its effect: the bytes it cost.
 key_bytes() {
     local before from
@@ -112,15 +137,14 @@ key_bytes() {
 }
 
 pane_pid() { tm display -p -t bench '#{pane_pid}'; }
-# Starts a command in the pane (exec: the pane's process is the program), the
-# moment of the exec written to the file t0; after --raw the terminal passes
-# its output on unchanged and echoes nothing, as in the programs' raw mode.
+# Starts a command in the pane (exec: the pane's process is the program);
+# after --raw the terminal passes its output on unchanged and echoes nothing,
+# as in the programs' raw mode.
 cat >"$work/launch.sh" <<'EOF'
 if [ "$1" = --raw ]; then
     stty -opost -echo
     shift
 fi
-echo "${EPOCHREALTIME/./}" >t0
 exec "$@"
 EOF
 launch() { tm respawn-pane -k -t bench -c "$work" "bash launch.sh $1"; }
@@ -136,7 +160,6 @@ switches() {
     awk '/^(non)?voluntary_ctxt_switches/ { s += $2 } END { print s }' /proc/"$1"/task/*/status
 }
 peak_kib() { awk '/^VmHWM/ { print $2 }' /proc/"$1"/status; }
-median() { sort -n | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.1f", m / 1000 }'; }
 
 # The first frame of zorvin as the terminal receives it, for the script that
 # only prints it.
@@ -148,7 +171,6 @@ quiet
 tm pipe-pane -t bench
 idle_pane
 
-menu_items='1 One 2 Two 3 Three 4 Four 5 Five'
 programs=(zorvin dialog whiptail print-only)
 declare -A command frame_text
 command[zorvin]="'$zorvin'"
@@ -160,20 +182,14 @@ frame_text[whiptail]="<Cancel>"
 command[print-only]="--raw cat frame.bin -"  # then waits on the terminal
 frame_text[print-only]="< Color >"
 
-declare -A start_ms frame_bytes idle_cpu idle_wakeups peak down_bytes close_bytes digit_bytes
+declare -A frame_bytes idle_cpu idle_wakeups peak down_bytes close_bytes digit_bytes
 for program in "${programs[@]}"; do
-    times=()
-    for run in $(seq 1 "$runs"); do
-        rm -f "$work"/*.cfg
-        from=$(mark)
-        launch "${command[$program]}"
-        wait_for "${frame_text[$program]}"
-        quiet
-        times+=($(($(last_since "$from") - $(cat "$work/t0"))))
-        frame_bytes[$program]=$(bytes_since "$from")
-        [ "$run" -lt "$runs" ] && idle_pane
-    done
-    start_ms[$program]=$(printf '%s\n' "${times[@]}" | median)
+    rm -f "$work"/*.cfg
+    from=$(mark)
+    launch "${command[$program]}"
+    wait_for "${frame_text[$program]}"
+    quiet
+    frame_bytes[$program]=$(bytes_since "$from")
     if [ "$program" = print-only ]; then
         idle_pane
         continue
@@ -217,12 +233,11 @@ line() {
     row "$label" "$(value "$name" zorvin)" "$(value "$name" dialog)" \
         "$(value "$name" whiptail)" "$(value "$name" print-only)"
 }
-row "" zorvin dialog whiptail print-only
-line "exec to first full frame, median of $runs (ms)" start_ms
+row "in tmux" zorvin dialog whiptail print-only
 line "bytes of the first frame" frame_bytes
 line "bytes for closing the start-up box" close_bytes
 line "bytes for one Down" down_bytes
 line "bytes for a typed digit" digit_bytes
 line "processor time idle ${idle_seconds} s (ms)" idle_cpu
 line "wake-ups idle ${idle_seconds} s" idle_wakeups
-line "peak resident memory (KiB)" peak
+line "peak resident memory after use (KiB)" peak

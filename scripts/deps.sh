@@ -4,17 +4,18 @@
 # command to run and stops.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build libcups2-dev libncurses-dev)
+packages=(g++ cmake ninja-build libcups2-dev)
 if [ "${1:-}" = test ]; then
     packages+=(libgtest-dev libgmock-dev cups-daemon cups-client cups-filters tmux clang-format)
-    # The Windows package's manual page as HTML and its check; the text of
-    # what the Windows printer prints.
-    packages+=(mandoc unzip ghostscript)
-    # The install test: manual pages, the bash completion, the Debian package.
-    packages+=(groff-base bash-completion dpkg-dev file)
+    # The terminfo reader is held against ncurses' own, over every entry.
+    packages+=(libncurses-dev ncurses-term)
+    # The install test: manual pages, the bash completion, the Debian package
+    # and its checker.
+    packages+=(groff-base mandoc bash-completion zsh fish dpkg-dev file lintian)
     # The Windows edition: the cross compiler, GoogleTest's sources to build
-    # with it, and wine to run the tests.
-    packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64)
+    # with it, and wine to run the tests; its package's check, and the text
+    # of what the Windows printer prints.
+    packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 unzip ghostscript)
 fi
 
 missing=()

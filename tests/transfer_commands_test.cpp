@@ -183,6 +183,44 @@ TEST_F(TransferCommandsTest, VerifyFindsTheRadioHoldingTheFile) {
         << r.err;
 }
 
+TEST_F(TransferCommandsTest, TheSimulatedRadioOfAFileHoldsWhatTheFileHolds) {
+    const radio::RadioData data = dataToVerify();
+    std::ofstream(path("fleet.dat"), std::ios::binary) << radio::dataFileText(data);
+    ASSERT_EQ(run({"image", path("fleet.dat"), "-o", path("radio.img")}).status, 0);
+    const std::string device = "sim:" + path("radio.img");
+
+    const Result verified = run({"verify", path("fleet.dat"), "--port", device});
+    EXPECT_EQ(verified.status, 0) << verified.err;
+    EXPECT_NE(verified.err.find("The radio on " + device + " holds the data of "),
+              std::string::npos)
+        << verified.err;
+    const Result read = run({"read", "--port", device, "-o", path("read.dat")});
+    EXPECT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(readFile(path("read.dat")), radio::dataFileText(radio::imageReadBack(data)));
+}
+
+TEST_F(TransferCommandsTest, QuietShowsNoProgressButTheMessages) {
+    std::ofstream(path("fleet.dat"), std::ios::binary)
+        << radio::dataFileText(testkit::transferTestData());
+    const std::string device = "sim:" + path("new.img");  // made blank
+    const struct {
+        Arguments args;
+        bool progress;
+    } cases[] = {
+        {{"read", "--port", device, "-o", path("read.dat")}, true},
+        {{"read", "--port", device, "-o", path("read.dat"), "-q"}, false},
+        {{"verify", path("fleet.dat"), "--port", device, "--quiet"}, false},
+    };
+    for (const auto& c : cases) {
+        const Result r = run(c.args);
+        const std::string args = testing::PrintToString(c.args) + "\n" + r.err;
+        EXPECT_NE(r.err.find(device + ": Waiting for the radio..."), std::string::npos) << args;
+        EXPECT_EQ(r.err.find("receiving\n") != std::string::npos, c.progress) << args;
+        EXPECT_EQ(r.err.find("256 bytes received\n") != std::string::npos, c.progress) << args;
+    }
+    EXPECT_EQ(readFile(path("new.img")).size(), radio::imageSize);
+}
+
 TEST_F(TransferCommandsTest, VerifyPrintsEachDifferenceOfTheRadio) {
     radio::RadioData held = dataToVerify();
     held.common.txInhibitSeconds = 20;

@@ -52,9 +52,12 @@ struct ParsedArguments {
 };
 
 // The end of every command's usage: the options that every command takes.
+// Every usage lists its options in this form, each description starting in
+// the same column as these; an option too long for it has its description on
+// the lines below.
 inline constexpr const char* commonOptionsUsage =
-    "  -h, --help     show this help and exit\n"
-    "  --version      show the version and exit\n";
+    "  -h, --help         show this help and exit\n"
+    "  --version          show the version and exit\n";
 
 // What a command's arguments ask for.
 struct ArgumentReading {

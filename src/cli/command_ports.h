@@ -1,7 +1,7 @@
 #pragma once
 // The serial line of the transfer subcommands: the system's ports and the
-// simulated radio ("sim"), paced on the monotonic clock, and traced to a file
-// on request.
+// simulated radios ("sim", "sim:FILE"), paced on the monotonic clock, and
+// traced to a file on request.
 
 #include <memory>
 #include <string>
@@ -12,6 +12,7 @@
 #include "link/simulated_radio.h"
 #include "link/traced_port.h"
 #include "platform/clock.h"
+#include "platform/file_system.h"
 #include "platform/serial_port.h"
 #include "platform/status.h"
 
@@ -22,12 +23,21 @@ namespace cli {
 // calls startTrace before it opens a port.
 inline constexpr const char* traceOption = "--trace";
 
+// The flags of a transfer subcommand that leave its progress out; its
+// messages and results still show.
+inline constexpr const char* quietFlag = "-q";
+inline constexpr const char* quietLongFlag = "--quiet";
+inline bool quiet(const ParsedArguments& args) {
+    return args.flag(quietFlag) || args.flag(quietLongFlag);
+}
+
 struct CommandPorts {
     platform::MonotonicClock clock;
     std::unique_ptr<platform::SerialPorts> system = platform::systemSerialPorts(clock);
-    radiolink::PortsWithSimulatedRadio simulated{*system, clock, radiolink::blankRadioMemory()};
-    // Where the ports are opened: the system's and "sim", traced once a
-    // trace has been started.
+    radiolink::PortsWithSimulatedRadio simulated{*system, clock, radiolink::blankRadioMemory(),
+                                                 platform::systemFileSystem};
+    // Where the ports are opened: the system's, "sim" and "sim:FILE", traced
+    // once a trace has been started.
     radiolink::TracedSerialPorts ports{simulated};
     radiolink::SerialLine line{clock};
 };

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "cli/arguments.h"
 #include "cli/decode_command.h"
@@ -27,20 +28,30 @@ const std::string usageText =
         "       zorvin SUBCOMMAND [ARGUMENT...]\n"
         "Programming software for the ZORVIN eight-channel hand-held radio.\n"
         "Without a subcommand: the full-screen program in this terminal and directory.\n"
-        "COM1 and COM2 default to $ZORVIN_COM1 and $ZORVIN_COM2, else /dev/ttyS0 and\n"
-        "/dev/ttyS1 (the device \"sim\" is a simulated radio); the printer to\n"
-        "$ZORVIN_PRINTER, else the default queue of the printing service. These three\n"
-        "options are the full-screen program's only.\n"
+        "These three options are the full-screen program's only:\n"
+        "\n"
+        "  --com1 DEVICE      the device behind COM1 (default $ZORVIN_COM1, else\n"
+        "                     /dev/ttyS0)\n"
+        "  --com2 DEVICE      the device behind COM2 (default $ZORVIN_COM2, else\n"
+        "                     /dev/ttyS1)\n"
+        "  --printer DESTINATION\n"
+        "                     where Print goes: a queue of the printing service, a\n"
+        "                     printer device file or file:PATH (default\n"
+        "                     $ZORVIN_PRINTER, else the default queue of the printing\n"
+        "                     service)\n"
+        "A DEVICE is a serial device, sim for a simulated radio, or sim:FILE for the\n"
+        "simulated radio whose memory is kept in FILE.\n"
         "\n"
         "Subcommands (zorvin SUBCOMMAND --help tells more):\n"
         "  image FILE.DAT [-o OUT] [--wire]   radio image (or wire stream) of a data file\n"
         "  decode WIRE.BIN -o OUT.DAT [--lenient]  data file from a wire stream\n"
         "  decode --image IMAGE.BIN -o OUT.DAT  data file from a 256-byte image\n"
         "  report FILE.DAT [--name NAME] [-o OUT]  the printed report's lines\n"
-        "  program FILE.DAT --port DEVICE [--port DEVICE ...] [--trace FILE]\n"
+        "  program FILE.DAT --port DEVICE [--port DEVICE ...] [--trace FILE] [-q]\n"
         "                                     program a radio, or several at once\n"
-        "  read --port DEVICE -o FILE.DAT [--trace FILE]  read a radio\n"
-        "  verify FILE.DAT --port DEVICE [--trace FILE]  compare a radio with a data file\n"
+        "  read --port DEVICE -o FILE.DAT [--trace FILE] [-q]  read a radio\n"
+        "  verify FILE.DAT --port DEVICE [--trace FILE] [-q]\n"
+        "                                     compare a radio with a data file\n"
         "  export FILE.DAT [-o OUT.csv]       the channels as a CSV channel list\n"
         "  import LIST.csv -o OUT.DAT [--base FILE.DAT] [--band uhf|vhf]\n"
         "                                     a data file from a CSV channel list\n"
@@ -58,12 +69,15 @@ const CommandSyntax syntax{"", usageText, settingOptions(), {}, true, true};
 struct Subcommand {
     const char* name;
     int (*run)(int argc, char** argv);
+    const CommandSyntax& (*syntax)();
 };
 
 constexpr Subcommand subcommands[] = {
-    {"image", imageCommand},     {"decode", decodeCommand}, {"report", reportCommand},
-    {"program", programCommand}, {"read", readCommand},     {"verify", verifyCommand},
-    {"export", exportCommand},   {"import", importCommand}, {"diff", diffCommand},
+    {"image", imageCommand, imageSyntax},    {"decode", decodeCommand, decodeSyntax},
+    {"report", reportCommand, reportSyntax}, {"program", programCommand, programSyntax},
+    {"read", readCommand, readSyntax},       {"verify", verifyCommand, verifySyntax},
+    {"export", exportCommand, exportSyntax}, {"import", importCommand, importSyntax},
+    {"diff", diffCommand, diffSyntax},
 };
 
 const Subcommand* subcommandNamed(const std::string& name) {
@@ -74,6 +88,12 @@ const Subcommand* subcommandNamed(const std::string& name) {
 }
 
 }  // namespace
+
+std::vector<const CommandSyntax*> commandSyntaxes() {
+    std::vector<const CommandSyntax*> all{&syntax};
+    for (const Subcommand& s : subcommands) all.push_back(&s.syntax());
+    return all;
+}
 
 int run(int argc, char** argv) {
     int status = 0;

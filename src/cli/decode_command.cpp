@@ -24,10 +24,10 @@ const CommandSyntax syntax{
                 "or address of its place, or of a 256-byte radio image. An input\n"
                 "file \"-\" is standard input.\n"
                 "\n"
-                "  -o OUT.DAT     the data file to write (\"-\" is standard output)\n"
-                "  --image        the input is a radio image, not a wire stream\n"
-                "  --lenient      take a short or wrongly tagged stream as it is: a\n"
-                "                 missing tail reads as zeros, tags are ignored\n") +
+                "  -o OUT.DAT         the data file to write (\"-\" is standard output)\n"
+                "  --image            the input is a radio image, not a wire stream\n"
+                "  --lenient          take a short or wrongly tagged stream as it is: a\n"
+                "                     missing tail reads as zeros, tags are ignored\n") +
         commonOptionsUsage,
     {"-o"},
     {"--image", "--lenient"},
@@ -83,6 +83,10 @@ std::optional<radio::RadioImage> imageOfImageFile(const std::string& input,
 }
 
 }  // namespace
+
+const CommandSyntax& decodeSyntax() {
+    return syntax;
+}
 
 int decodeCommand(int argc, char** argv) {
     int status = 0;

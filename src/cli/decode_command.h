@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/arguments.h"
+
 namespace cli {
 
 // zorvin decode WIRE.BIN -o OUT.DAT [--lenient], zorvin decode --image
@@ -9,5 +11,8 @@ namespace cli {
 // is (a missing tail reads as zeros). argv[0] is the subcommand's name;
 // returns the exit status: 0 done, 1 failure, 2 wrong usage.
 int decodeCommand(int argc, char** argv);
+
+// What decodeCommand takes, and its usage.
+const CommandSyntax& decodeSyntax();
 
 }  // namespace cli

@@ -35,6 +35,10 @@ constexpr int troubleStatus = 2;
 
 }  // namespace
 
+const CommandSyntax& diffSyntax() {
+    return syntax;
+}
+
 int diffCommand(int argc, char** argv) {
     int status = 0;
     const auto args = parseArguments(argc, argv, syntax, status);

@@ -13,20 +13,20 @@ namespace {
 
 const CommandSyntax syntax{
     "export",
-    std::string(
-        "Usage: zorvin export FILE.DAT [-o OUT.csv]\n"
-        "Writes the channels of a data file as a channel list in CHIRP's CSV layout:\n"
-        "CHIRP's current columns in its order (Location, Name, Frequency, Duplex,\n"
-        "Offset, Tone, rToneFreq, cToneFreq, DtcsCode, DtcsPolarity, RxDtcsCode,\n"
-        "CrossMode, Mode, TStep, Skip, Comment), then this radio's BusyLockout,\n"
-        "CtcssLockout, TxTimeOut and TxInhibit; one row per channel whose RX frequency\n"
-        "is above 100 MHz, and a TX frequency of 100 MHz or less is Duplex off. What\n"
-        "the list cannot say exactly is refused, naming the channel, and then nothing\n"
-        "is written. What import would not take back as it is (a TX tone without a TX\n"
-        "frequency, a CTCSS tone beside a DCS code, a time-out or inhibit switch on\n"
-        "while the Time Out Timer is off) is written all the same, each with a warning.\n"
-        "\n"
-        "  -o OUT.csv  write to OUT.csv instead of standard output (\"-\" is standard output)\n") +
+    std::string("Usage: zorvin export FILE.DAT [-o OUT.csv]\n"
+                "Writes the channels of a data file as a channel list in CHIRP's CSV layout:\n"
+                "CHIRP's current columns in its order (Location, Name, Frequency, Duplex,\n"
+                "Offset, Tone, rToneFreq, cToneFreq, DtcsCode, DtcsPolarity, RxDtcsCode,\n"
+                "CrossMode, Mode, TStep, Skip, Comment), then this radio's BusyLockout,\n"
+                "CtcssLockout, TxTimeOut and TxInhibit; one row per channel whose RX frequency\n"
+                "is above 100 MHz, and a TX frequency of 100 MHz or less is Duplex off. What\n"
+                "the list cannot say exactly is refused, naming the channel, and then nothing\n"
+                "is written. What import would not take back as it is (a TX tone without a TX\n"
+                "frequency, a CTCSS tone beside a DCS code, a time-out or inhibit switch on\n"
+                "while the Time Out Timer is off) is written all the same, each with a warning.\n"
+                "\n"
+                "  -o OUT.csv         write to OUT.csv instead of standard output (\"-\" is\n"
+                "                     standard output)\n") +
         commonOptionsUsage +
         std::string("\n"
                     "Example: zorvin export FLEET.DAT -o fleet.csv\n"),
@@ -35,6 +35,10 @@ const CommandSyntax syntax{
     true};
 
 }  // namespace
+
+const CommandSyntax& exportSyntax() {
+    return syntax;
+}
 
 int exportCommand(int argc, char** argv) {
     int status = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/arguments.h"
+
 namespace cli {
 
 // `zorvin export FILE.DAT [-o OUT.csv]`: writes the channels of a data file as
@@ -8,5 +10,8 @@ namespace cli {
 // when the list cannot say the data exactly or a file fails (every reason on
 // standard error, nothing written), 2 on wrong usage.
 int exportCommand(int argc, char** argv);
+
+// What exportCommand takes, and its usage.
+const CommandSyntax& exportSyntax();
 
 }  // namespace cli

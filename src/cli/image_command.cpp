@@ -23,8 +23,8 @@ const CommandSyntax syntax{
                 "bytes to OUT, or a hex dump on standard output without -o. FILE.DAT \"-\"\n"
                 "is standard input.\n"
                 "\n"
-                "  -o OUT         write the raw bytes to OUT (\"-\" is standard output)\n"
-                "  --wire         the 560-byte wire stream instead of the 256-byte image\n") +
+                "  -o OUT             write the raw bytes to OUT (\"-\" is standard output)\n"
+                "  --wire             the 560-byte wire stream instead of the 256-byte image\n") +
         commonOptionsUsage,
     {"-o"},
     {"--wire"},
@@ -43,6 +43,10 @@ std::string hexDump(std::span<const uint8_t> bytes) {
 }
 
 }  // namespace
+
+const CommandSyntax& imageSyntax() {
+    return syntax;
+}
 
 int imageCommand(int argc, char** argv) {
     int status = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/arguments.h"
+
 namespace cli {
 
 // zorvin image FILE.DAT [-o OUT] [--wire]: the radio image of a data file (or
@@ -9,5 +11,8 @@ namespace cli {
 // 1 failure, 2 wrong usage, 3 no programmed channel, 4 no common reference
 // frequency, 5 a frequency outside the band.
 int imageCommand(int argc, char** argv);
+
+// What imageCommand takes, and its usage.
+const CommandSyntax& imageSyntax();
 
 }  // namespace cli

@@ -14,30 +14,31 @@ namespace {
 
 const CommandSyntax syntax{
     "import",
-    std::string(
-        "Usage: zorvin import LIST.csv -o OUT.DAT [--base FILE.DAT] [--band uhf|vhf]\n"
-        "                    [--locations A-B] [--renumber] [--nfm-as-fm]\n"
-        "Makes a data file of a channel list in CHIRP's CSV layout, as export writes it\n"
-        "or CHIRP does (RxDtcsCode and CrossMode are written by CHIRP since January\n"
-        "2023; older lists without them are read too). Columns are found by name;\n"
-        "others, such as Name, Power and Comment, are ignored. Every value is checked\n"
-        "with the channel editor's rules and the channels with the programming data\n"
-        "check; every refusal is told with its line and column, and then nothing is\n"
-        "written. A row with Duplex off only receives: its RX tone is the receive half\n"
-        "of its tone mode. At most 8 rows may be chosen. Channels that the list does\n"
-        "not have are empty.\n"
-        "\n"
-        "  -o OUT.DAT        the data file to write (required; \"-\" is standard output)\n"
-        "  --base FILE.DAT   the radio-wide data (battery save, timers) of FILE.DAT rather\n"
-        "                    than those of a new start; a missing or empty BusyLockout,\n"
-        "                    CtcssLockout, TxTimeOut or TxInhibit takes the value of its\n"
-        "                    channel there, and a channel empty in both stays as stored\n"
-        "  --band uhf|vhf    the band; without it, the band of the listed frequencies\n"
-        "  --locations A-B   only the rows whose Location lies in A to B\n"
-        "  --renumber        the chosen rows are channels 1, 2, ... in file order,\n"
-        "                    whatever their Locations\n"
-        "  --nfm-as-fm       take rows of Mode NFM as FM, each told as a note; this radio\n"
-        "                    has FM only, and NFM is refused without it\n") +
+    std::string("Usage: zorvin import LIST.csv -o OUT.DAT [--base FILE.DAT] [--band uhf|vhf]\n"
+                "                    [--locations A-B] [--renumber] [--nfm-as-fm]\n"
+                "Makes a data file of a channel list in CHIRP's CSV layout, as export writes it\n"
+                "or CHIRP does (RxDtcsCode and CrossMode are written by CHIRP since January\n"
+                "2023; older lists without them are read too). Columns are found by name;\n"
+                "others, such as Name, Power and Comment, are ignored. Every value is checked\n"
+                "with the channel editor's rules and the channels with the programming data\n"
+                "check; every refusal is told with its line and column, and then nothing is\n"
+                "written. A row with Duplex off only receives: its RX tone is the receive half\n"
+                "of its tone mode. At most 8 rows may be chosen. Channels that the list does\n"
+                "not have are empty.\n"
+                "\n"
+                "  -o OUT.DAT         the data file to write (required; \"-\" is standard\n"
+                "                     output)\n"
+                "  --base FILE.DAT    the radio-wide data (battery save, timers) of FILE.DAT\n"
+                "                     rather than those of a new start; a missing or empty\n"
+                "                     BusyLockout, CtcssLockout, TxTimeOut or TxInhibit takes\n"
+                "                     the value of its channel there, and a channel empty in\n"
+                "                     both stays as stored\n"
+                "  --band uhf|vhf     the band; without it, the band of the listed frequencies\n"
+                "  --locations A-B    only the rows whose Location lies in A to B\n"
+                "  --renumber         the chosen rows are channels 1, 2, ... in file order,\n"
+                "                     whatever their Locations\n"
+                "  --nfm-as-fm        take rows of Mode NFM as FM, each told as a note; this\n"
+                "                     radio has FM only, and NFM is refused without it\n") +
         commonOptionsUsage +
         std::string("\n"
                     "Example: zorvin import fleet.csv --base FLEET.DAT -o NEW.DAT\n"
@@ -66,6 +67,10 @@ std::optional<radio::ChannelListOptions::Range> locationRange(const std::string&
 }
 
 }  // namespace
+
+const CommandSyntax& importSyntax() {
+    return syntax;
+}
 
 int importCommand(int argc, char** argv) {
     int status = 0;

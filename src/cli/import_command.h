@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/arguments.h"
+
 namespace cli {
 
 // `zorvin import LIST.csv -o OUT.DAT [--base FILE.DAT] [--band uhf|vhf]`:
@@ -8,5 +10,8 @@ namespace cli {
 // file fails (every refusal on standard error with its line and column,
 // nothing written), 2 on wrong usage.
 int importCommand(int argc, char** argv);
+
+// What importCommand takes, and its usage.
+const CommandSyntax& importSyntax();
 
 }  // namespace cli

@@ -27,22 +27,24 @@ namespace {
 
 const CommandSyntax syntax{
     "program",
-    std::string(
-        "Usage: zorvin program FILE.DAT --port DEVICE [--port DEVICE ...] [--trace FILE]\n"
-        "Programs the radio on DEVICE (a serial device such as /dev/ttyUSB0, or sim for the\n"
-        "simulated radio) with the data of FILE.DAT: the image goes out 100 times, about 5\n"
-        "minutes. The radio answers nothing; its LED shows whether it took the data.\n"
-        "Several --port options program several radios at once, each at the full pace,\n"
-        "with a result line for each port; the status is 0 only when every port succeeded.\n"
-        "\n"
-        "  --port DEVICE   a radio to program; for example\n"
-        "                  zorvin program fleet.dat --port /dev/ttyUSB0 --port /dev/ttyUSB1\n"
-        "  --trace FILE    writes every byte sent with its time in microseconds to FILE;\n"
-        "                  for example zorvin program radio.dat --port /dev/ttyUSB0 --trace "
-        "t.txt\n") +
+    std::string("Usage: zorvin program FILE.DAT --port DEVICE [--port DEVICE ...] [--trace FILE]\n"
+                "                      [-q]\n"
+                "Programs the radio on DEVICE (a serial device such as /dev/ttyUSB0, or sim for\n"
+                "the simulated radio) with the data of FILE.DAT: the image goes out 100 times,\n"
+                "about 5 minutes. The radio answers nothing; its LED shows whether it took the\n"
+                "data. Several --port options program several radios at once, each at the full\n"
+                "pace, with a result line for each port; the status is 0 only when every port\n"
+                "succeeded.\n"
+                "\n"
+                "  --port DEVICE      a radio to program; for example\n"
+                "                     zorvin program a.dat --port /dev/ttyS0 --port /dev/ttyS1\n"
+                "  --trace FILE       writes every byte sent with its time in microseconds to\n"
+                "                     FILE; for example\n"
+                "                     zorvin program radio.dat --port /dev/ttyUSB0 --trace t.txt\n"
+                "  -q, --quiet        no progress; the messages and result lines still show\n") +
         commonOptionsUsage,
     {traceOption},
-    {},
+    {quietFlag, quietLongFlag},
     true,
     false,
     {"--port"}};
@@ -74,9 +76,10 @@ std::vector<PortRun> openPorts(CommandPorts& ports, const std::vector<std::strin
     return runs;
 }
 
-// Programs the radio on every port that opened, all at once.
-void programPorts(std::vector<PortRun>& runs, const radio::RadioData& data,
-                  platform::Clock& clock) {
+// Programs the radio on every port that opened, all at once, with the
+// progress on standard error unless `quietly`.
+void programPorts(std::vector<PortRun>& runs, const radio::RadioData& data, platform::Clock& clock,
+                  bool quietly) {
     std::vector<PortRun*> sending;
     std::vector<radiolink::SerialLine*> lines;
     for (PortRun& run : runs) {
@@ -85,9 +88,13 @@ void programPorts(std::vector<PortRun>& runs, const radio::RadioData& data,
         lines.push_back(run.line.get());
     }
     ProgramProgressView progress(clock, lines.size(), stderr, platform::standardErrorIsTerminal());
-    const std::vector<radiolink::ProgramOutcome> outcomes = radiolink::programFleet(
-        data, lines,
-        [&progress](size_t port, int pass, int block) { progress.update(port, pass, block); });
+    radiolink::FleetProgress shown;
+    if (!quietly)
+        shown = [&progress](size_t port, int pass, int block) {
+            progress.update(port, pass, block);
+        };
+    const std::vector<radiolink::ProgramOutcome> outcomes =
+        radiolink::programFleet(data, lines, shown);
     progress.end();
     for (size_t i = 0; i < sending.size(); ++i) sending[i]->outcome = outcomes[i];
 }
@@ -126,6 +133,10 @@ std::string portsMistake(const std::vector<std::string>& devices) {
 
 }  // namespace
 
+const CommandSyntax& programSyntax() {
+    return syntax;
+}
+
 int programCommand(int argc, char** argv) {
     int status = 0;
     const auto args = parseArguments(argc, argv, syntax, status);
@@ -152,7 +163,7 @@ int programCommand(int argc, char** argv) {
     if (!fleet && !runs[0].opened) return commandFailure(syntax, runs[0].failure());
     printError("Programming the " + std::string(fleet ? "radios" : "radio") + " on " +
                deviceList(devices) + "...");
-    programPorts(runs, data, ports.clock);
+    programPorts(runs, data, ports.clock, quiet(*args));
     if (!fleet && !runs[0].programmed()) return commandFailure(syntax, runs[0].failure());
 
     const auto programmed =

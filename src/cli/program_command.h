@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/arguments.h"
+
 namespace cli {
 
 // `zorvin program FILE.DAT --port DEVICE`: checks the data file's data and
@@ -9,5 +11,8 @@ namespace cli {
 // check fails (no programmed channel, no common reference frequency, a
 // frequency outside the band).
 int programCommand(int argc, char** argv);
+
+// What programCommand takes, and its usage.
+const CommandSyntax& programSyntax();
 
 }  // namespace cli

@@ -24,7 +24,8 @@ int readRadioOnPort(const CommandSyntax& syntax, const ParsedArguments& args,
     printErrorAbout(device, "Waiting for the radio...");
     ReadProgressView progress(ports.clock, stderr, platform::standardErrorIsTerminal());
     radiolink::TransferHooks hooks;
-    hooks.progress = [&progress](int done, int total) { progress.update(done, total); };
+    if (!quiet(args))
+        hooks.progress = [&progress](int done, int total) { progress.update(done, total); };
     const radiolink::ReadOutcome outcome = radiolink::readRadio(data, session, ports.line, hooks);
     progress.end();
     if (outcome == radiolink::ReadOutcome::Received) return 0;

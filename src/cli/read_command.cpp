@@ -12,20 +12,26 @@ namespace {
 
 const CommandSyntax syntax{
     "read",
-    std::string(
-        "Usage: zorvin read --port DEVICE -o FILE.DAT [--trace FILE]\n"
-        "Reads the radio on DEVICE (a serial device such as /dev/ttyUSB0, or sim for the\n"
-        "simulated radio), which must be sending its data, and saves them in FILE.DAT.\n"
-        "\n"
-        "  --trace FILE    writes every byte received with its time in microseconds to FILE;\n"
-        "                  for example zorvin read --port /dev/ttyUSB0 -o radio.dat --trace "
-        "t.txt\n") +
+    std::string("Usage: zorvin read --port DEVICE -o FILE.DAT [--trace FILE] [-q]\n"
+                "Reads the radio on DEVICE (a serial device such as /dev/ttyUSB0, or sim for the\n"
+                "simulated radio), which must be sending its data, and saves them in FILE.DAT.\n"
+                "\n"
+                "  --port DEVICE      the serial device of the radio, or sim (required)\n"
+                "  -o FILE.DAT        the data file to write (required)\n"
+                "  --trace FILE       writes every byte received with its time in microseconds to\n"
+                "                     FILE; for example\n"
+                "                     zorvin read --port /dev/ttyUSB0 -o radio.dat --trace t.txt\n"
+                "  -q, --quiet        no progress; the messages still show\n") +
         commonOptionsUsage,
     {"--port", "-o", traceOption},
-    {},
+    {quietFlag, quietLongFlag},
     false};
 
 }  // namespace
+
+const CommandSyntax& readSyntax() {
+    return syntax;
+}
 
 int readCommand(int argc, char** argv) {
     int status = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/arguments.h"
+
 namespace cli {
 
 // `zorvin read --port DEVICE -o FILE.DAT`: waits for the radio on DEVICE (a
@@ -8,5 +10,8 @@ namespace cli {
 // written, 1 on failure (no radio, a broken transmission, a file that cannot
 // be written), 2 on wrong usage.
 int readCommand(int argc, char** argv);
+
+// What readCommand takes, and its usage.
+const CommandSyntax& readSyntax();
 
 }  // namespace cli

@@ -18,15 +18,19 @@ const CommandSyntax syntax{
                 "Writes the printed report of a data file, one line feed after each line.\n"
                 "FILE.DAT \"-\" is standard input.\n"
                 "\n"
-                "  --name NAME    print NAME on the report's FILE NAME line\n"
-                "  -o OUT         write to OUT instead of standard output (\"-\" is standard\n"
-                "                 output)\n") +
+                "  --name NAME        print NAME on the report's FILE NAME line\n"
+                "  -o OUT             write to OUT instead of standard output (\"-\" is\n"
+                "                     standard output)\n") +
         commonOptionsUsage,
     {"--name", "-o"},
     {},
     true};
 
 }  // namespace
+
+const CommandSyntax& reportSyntax() {
+    return syntax;
+}
 
 int reportCommand(int argc, char** argv) {
     int status = 0;

@@ -20,25 +20,30 @@ namespace {
 
 const CommandSyntax syntax{
     "verify",
-    std::string(
-        "Usage: zorvin verify FILE.DAT --port DEVICE [--trace FILE]\n"
-        "Reads the radio on DEVICE as zorvin read does (it must be sending its data) and\n"
-        "compares what it holds with what FILE.DAT programs, as a Read brings that back,\n"
-        "so that the rounding of the frequencies makes no difference. Each difference is\n"
-        "printed as zorvin diff prints it, the file's value first.\n"
-        "Exit status 0 when the radio holds the data of FILE.DAT, 1 when it holds other\n"
-        "data or cannot be read, 2 on wrong usage.\n"
-        "\n"
-        "  --port DEVICE  the serial device of the radio, or sim (required)\n"
-        "  --trace FILE   writes every byte received with its time in microseconds to FILE\n") +
+    std::string("Usage: zorvin verify FILE.DAT --port DEVICE [--trace FILE] [-q]\n"
+                "Reads the radio on DEVICE as zorvin read does (it must be sending its data) and\n"
+                "compares what it holds with what FILE.DAT programs, as a Read brings that back,\n"
+                "so that the rounding of the frequencies makes no difference. Each difference is\n"
+                "printed as zorvin diff prints it, the file's value first.\n"
+                "Exit status 0 when the radio holds the data of FILE.DAT, 1 when it holds other\n"
+                "data or cannot be read, 2 on wrong usage.\n"
+                "\n"
+                "  --port DEVICE      the serial device of the radio, or sim (required)\n"
+                "  --trace FILE       writes every byte received with its time in microseconds to\n"
+                "                     FILE\n"
+                "  -q, --quiet        no progress; the differences and messages still show\n") +
         commonOptionsUsage +
         std::string("\n"
                     "Example: zorvin verify FLEET.DAT --port /dev/ttyUSB0\n"),
     {"--port", traceOption},
-    {},
+    {quietFlag, quietLongFlag},
     true};
 
 }  // namespace
+
+const CommandSyntax& verifySyntax() {
+    return syntax;
+}
 
 int verifyCommand(int argc, char** argv) {
     int status = 0;

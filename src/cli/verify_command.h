@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/arguments.h"
+
 namespace cli {
 
 // `zorvin verify FILE.DAT --port DEVICE`: reads the radio as `zorvin read`
@@ -9,5 +11,8 @@ namespace cli {
 // other data or something failed (the reason on standard error), 2 on wrong
 // usage.
 int verifyCommand(int argc, char** argv);
+
+// What verifyCommand takes, and its usage.
+const CommandSyntax& verifySyntax();
 
 }  // namespace cli

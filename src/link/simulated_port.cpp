@@ -1,6 +1,8 @@
 #include "link/simulated_port.h"
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "link/serial.h"
@@ -13,11 +15,19 @@ using platform::Nanoseconds;
 
 // One opened "sim" port. What is written goes to the radio; the first read
 // puts the radio into its send mode, and its memory then arrives one byte per
-// byte pause, once.
+// byte pause, once. A radio with a memory file owns its radio and keeps what
+// it stores there.
 class SimulatedRadioPort final : public platform::SerialPort {
   public:
     SimulatedRadioPort(SimulatedRadio& radio, platform::Clock& clock)
         : radio_(radio), clock_(clock) {}
+    SimulatedRadioPort(std::unique_ptr<RadioMemoryFile> file, std::string device,
+                       platform::Clock& clock)
+        : owned_(std::make_unique<SimulatedRadio>(file->memory())),
+          file_(std::move(file)),
+          device_(std::move(device)),
+          radio_(*owned_),
+          clock_(clock) {}
 
     platform::Status writeByte(uint8_t byte) override {
         const Nanoseconds now = clock_.now();
@@ -26,8 +36,10 @@ class SimulatedRadioPort final : public platform::SerialPort {
         if (lastWrite_ && now - *lastWrite_ >= clock_.tickLength() * simulatedRadioQuietTicks)
             radio_.lineQuiet();
         lastWrite_ = now;
-        radio_.receive(byte);
-        return {};
+        if (radio_.receive(byte) != SimulatedRadio::Event::ImageStored || !file_) return {};
+        const platform::Status stored = file_->store(radio_.memory());
+        if (stored.ok()) return {};
+        return platform::failure(stored.condition, device_, device_ + ": " + stored.reason);
     }
 
     platform::ReadResult readByte(Nanoseconds deadline) override {
@@ -55,6 +67,9 @@ class SimulatedRadioPort final : public platform::SerialPort {
         return *sendStart_ + bytePause(clock_) * static_cast<int64_t>(index + 1);
     }
 
+    std::unique_ptr<SimulatedRadio> owned_;
+    std::unique_ptr<RadioMemoryFile> file_;
+    std::string device_;
     SimulatedRadio& radio_;
     platform::Clock& clock_;
     std::optional<Nanoseconds> lastWrite_;
@@ -67,18 +82,29 @@ class SimulatedRadioPort final : public platform::SerialPort {
 
 PortsWithSimulatedRadio::PortsWithSimulatedRadio(platform::SerialPorts& system,
                                                  platform::Clock& clock,
-                                                 const radio::RadioImage& memory)
-    : system_(system), clock_(clock), radio_(memory) {}
+                                                 const radio::RadioImage& memory,
+                                                 DirectoryFiles files)
+    : system_(system), clock_(clock), radio_(memory), files_(std::move(files)) {}
 
 bool PortsWithSimulatedRadio::present(const std::string& device) {
-    return device == simulatedRadioDevice || system_.present(device);
+    return device == simulatedRadioDevice || device.starts_with(simulatedRadioFilePrefix) ||
+           system_.present(device);
 }
 
 platform::Status PortsWithSimulatedRadio::open(const std::string& device,
                                                std::unique_ptr<platform::SerialPort>& port) {
-    if (device != simulatedRadioDevice) return system_.open(device, port);
-    // The simulated line cannot fail.
-    port = std::make_unique<SimulatedRadioPort>(radio_, clock_);
+    if (device == simulatedRadioDevice) {
+        // The simulated line cannot fail.
+        port = std::make_unique<SimulatedRadioPort>(radio_, clock_);
+        return {};
+    }
+    if (!device.starts_with(simulatedRadioFilePrefix)) return system_.open(device, port);
+    std::unique_ptr<RadioMemoryFile> file;
+    const platform::Status status =
+        RadioMemoryFile::open(files_, device.substr(simulatedRadioFilePrefix.size()), file);
+    if (!status.ok())
+        return platform::failure(status.condition, device, device + ": " + status.reason);
+    port = std::make_unique<SimulatedRadioPort>(std::move(file), device, clock_);
     return {};
 }
 

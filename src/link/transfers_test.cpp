@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "kit/fake_serial_port.h"
+#include "kit/test_directory.h"
 #include "kit/transfer_test_data.h"
 #include "link/simulated_port.h"
+#include "platform/file_system.h"
 #include "radio/data_file.h"
 #include "radio/radio_image.h"
 #include "radio/wire_form.h"
@@ -181,7 +183,7 @@ TEST_F(TransferTest, AByteThatDoesNotFitItsPlaceEndsTheReadAsAFailure) {
 
 TEST_F(TransferTest, TheSimulatedRadioKeepsWhatWasProgrammedForTheNextRead) {
     const radio::RadioImage blank{};
-    PortsWithSimulatedRadio withSim(ports, clock, blank);
+    PortsWithSimulatedRadio withSim(ports, clock, blank, platform::systemFileSystem);
     EXPECT_TRUE(withSim.present("sim"));
     EXPECT_FALSE(withSim.present("/dev/ttyUSB0"));
 
@@ -200,6 +202,43 @@ TEST_F(TransferTest, TheSimulatedRadioKeepsWhatWasProgrammedForTheNextRead) {
     radio::RadioData read = before();
     ASSERT_EQ(readRadio(read, session, line, {}), ReadOutcome::Received);
     EXPECT_EQ(radio::dataFileText(read), radio::dataFileText(data));
+}
+
+TEST_F(TransferTest, TheSimulatedRadioOfAFileKeepsWhatWasProgrammedBeyondItsPorts) {
+    testkit::TestDirectory dir;
+    const std::string device = "sim:" + (dir / "radio.img").string();
+    {
+        PortsWithSimulatedRadio withSim(ports, clock, {}, platform::systemFileSystem);
+        EXPECT_TRUE(withSim.present(device));
+        ASSERT_TRUE(serialInit(line, withSim, device)) << line.failure.reason;
+        int blocks = 0;
+        TransferHooks hooks;
+        hooks.escPressed = [&] { return ++blocks == 16; };
+        EXPECT_EQ(programRadio(data, line, hooks), ProgramOutcome::Aborted);
+    }
+    const radio::RadioImage image = radio::buildRadioImage(data);
+    EXPECT_EQ(dir.contents("radio.img"), std::string(image.begin(), image.end()));
+
+    // As a later run of the program would find it.
+    PortsWithSimulatedRadio later(ports, clock, {}, platform::systemFileSystem);
+    SerialLine reading(clock);
+    ASSERT_TRUE(serialInit(reading, later, device)) << reading.failure.reason;
+    radio::RadioData read = before();
+    ASSERT_EQ(readRadio(read, session, reading, {}), ReadOutcome::Received);
+    EXPECT_EQ(radio::dataFileText(read), radio::dataFileText(data));
+    EXPECT_EQ(later.radio().memory(), radio::RadioImage{});  // "sim" stays apart
+}
+
+TEST_F(TransferTest, ASimulatedRadioWhoseFileCannotBeUsedFailsToOpenNamingTheDevice) {
+    testkit::TestDirectory dir;
+    dir.write("FLEET.DAT", "a data file, not a radio memory");
+    PortsWithSimulatedRadio withSim(ports, clock, {}, platform::systemFileSystem);
+    for (const std::string& device :
+         {"sim:" + (dir / "FLEET.DAT").string(), "sim:" + (dir / "missing/radio.img").string()}) {
+        EXPECT_FALSE(serialInit(line, withSim, device));
+        EXPECT_EQ(line.failure.subject, device);
+        EXPECT_EQ(line.failure.reason.rfind(device + ": ", 0), 0u) << line.failure.reason;
+    }
 }
 
 }  // namespace

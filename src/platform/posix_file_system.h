@@ -4,6 +4,7 @@
 // write also removes the temporary files that ended processes left in the
 // target's directory.
 
+#include <memory>
 #include <string>
 
 #include "platform/file_system.h"

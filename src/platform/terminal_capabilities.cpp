@@ -1,60 +1,57 @@
 #include "platform/terminal_capabilities.h"
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 
-// Last: it defines a macro for the long name of every capability.
-#include <term.h>
+#include "platform/terminfo_entry.h"
 
 namespace platform {
 namespace {
 
-// A string capability of the entry set up, without its padding ($<5>);
-// nothing when the entry lacks it.
-std::optional<std::string> stringCapability(const char* name) {
-    const char* value = tigetstr(name);
-    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return std::nullopt;
-    std::string text(value);
+// A string capability of the entry without its padding ($<5>); nothing when
+// the entry lacks it.
+std::optional<std::string> withoutPadding(std::optional<std::string> value) {
+    if (!value) return value;
+    std::string& text = *value;
     for (std::size_t at; (at = text.find("$<")) != std::string::npos;) {
         const std::size_t end = text.find('>', at);
         text.erase(at, end == std::string::npos ? std::string::npos : end - at + 1);
     }
-    return text;
+    return value;
 }
 
 // Whether the entry's cursor addressing is the ANSI one: row 5, column 10
 // as CSI 5;10H.
-bool ansiCursorAddressing() {
-    const std::optional<std::string> cup = stringCapability("cup");
-    if (!cup) return false;
-    const char* moved = tiparm(cup->c_str(), 4, 9);
-    return moved != nullptr && std::string_view(moved) == "\x1b[5;10H";
+bool ansiCursorAddressing(const std::string& cup) {
+    return expandCursorAddress(cup, 4, 9) == "\x1b[5;10H";
 }
 
-MouseReports mouseReports() {
-    const std::optional<std::string> key = stringCapability("kmous");
+MouseReports mouseReports(const TerminfoEntry& entry) {
+    const std::optional<std::string> key = withoutPadding(entry.string(keyMouse));
     if (!key) return MouseReports::None;
-    const std::optional<std::string> mode = stringCapability("XM");
+    const std::optional<std::string> mode = withoutPadding(entry.extendedString("XM"));
     const bool sgr = *key == "\x1b[<" || (mode && mode->find("1006") != std::string::npos);
     return sgr ? MouseReports::Sgr : MouseReports::X10;
 }
 
-// What the entry set up tells, into `settings`.
-void takeCapabilities(TerminalSettings& settings) {
+// What the entry tells, into `settings`.
+void takeCapabilities(const TerminfoEntry& entry, TerminalSettings& settings) {
     TerminalStyle& style = settings.style;
-    const int colours = tigetnum("colors");
+    const int colours = entry.number(maxColors).value_or(-1);
     style.colours = colours >= 8;
     style.eightColours = colours >= 8 && colours < 16;
-    style.eraseCharacters = style.colours && tigetflag("bce") > 0 && stringCapability("ech");
-    style.cursorShape = stringCapability("Ss").has_value();
+    style.eraseCharacters =
+        style.colours && entry.flag(backColorErase) && entry.string(eraseChars).has_value();
+    style.cursorShape = entry.extendedString("Ss").has_value();
 
     TerminalModes& modes = settings.modes;
-    const std::optional<std::string> enter = stringCapability("smcup");
-    const std::optional<std::string> leave = stringCapability("rmcup");
+    const std::optional<std::string> enter = withoutPadding(entry.string(enterCaMode));
+    const std::optional<std::string> leave = withoutPadding(entry.string(exitCaMode));
     modes.enterAlternateScreen = enter && leave ? *enter : "";
     modes.leaveAlternateScreen = enter && leave ? *leave : "";
-    modes.mouse = mouseReports();
-    modes.bracketedPaste = stringCapability("BE").has_value();
+    modes.mouse = mouseReports(entry);
+    modes.bracketedPaste = entry.extendedString("BE").has_value();
 }
 
 }  // namespace
@@ -64,24 +61,17 @@ Status readTerminalCapabilities(std::string_view type, TerminalSettings& setting
         return failure(Condition::NotFound, "TERM",
                        "not set; the screen needs the terminal's type");
     }
-    const std::string subject = "TERM=" + std::string(type);
-    int found = 0;
-    if (setupterm(std::string(type).c_str(), -1, &found) != 0) {
-        return failure(Condition::NotFound, subject,
-                       found < 0 ? "the terminfo database cannot be found"
-                                 : "unknown terminal type (not in the terminfo database)");
+    std::optional<TerminfoEntry> entry;
+    const Status found = findTerminfoEntry(type, terminfoDirectories(std::getenv), entry);
+    if (!found.ok()) return found;
+    const std::optional<std::string> cup = withoutPadding(entry->string(cursorAddress));
+    if (!cup || !ansiCursorAddressing(*cup)) {
+        return failure(Condition::Other, "TERM=" + std::string(type),
+                       cup ? "the terminal does not move the cursor as ANSI terminals do"
+                           : "the terminal cannot move the cursor, which the screen needs");
     }
-    Status status;
-    if (!ansiCursorAddressing()) {
-        status = failure(Condition::Other, subject,
-                         stringCapability("cup")
-                             ? "the terminal does not move the cursor as ANSI terminals do"
-                             : "the terminal cannot move the cursor, which the screen needs");
-    } else {
-        takeCapabilities(settings);
-    }
-    del_curterm(cur_term);
-    return status;
+    takeCapabilities(*entry, settings);
+    return {};
 }
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #pragma once
 // What the terminal can do, from the entry of its type in the terminfo
-// database (read with the tinfo library of ncurses), rather than guessed
-// from the type's name.
+// database (see terminfo_entry.h), rather than guessed from the type's name.
 
 #include <string_view>
 
@@ -20,9 +19,10 @@ namespace platform {
 // - mouse reports where the entry has a mouse key (kmous), in SGR encoding
 //   where its mouse key or mode (XM) is SGR's;
 // - bracketed paste (BE).
-// A failure, saying why, for a type that is empty or not in the database,
-// or that cannot address the cursor (cup) as ANSI terminals do, which the
-// screen is written with; `settings` is then as it was.
+// The entry is looked for where terminfoDirectories says. A failure, saying
+// why, for a type that is empty or not in the database, or that cannot
+// address the cursor (cup) as ANSI terminals do, which the screen is written
+// with; `settings` is then as it was.
 Status readTerminalCapabilities(std::string_view type, TerminalSettings& settings);
 
 }  // namespace platform

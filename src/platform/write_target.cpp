@@ -7,6 +7,8 @@
 
 #include <cerrno>
 
+#include "platform/file_system.h"
+
 namespace platform {
 namespace {
 
@@ -35,9 +37,7 @@ Status linkDestination(const std::string& path, std::string_view name, std::stri
 }  // namespace
 
 std::string directoryOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+    return splitPath(path).directory;
 }
 
 Status findWriteTarget(const std::string& path, std::string_view name, WriteTarget& target) {

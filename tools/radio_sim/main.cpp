@@ -31,7 +31,8 @@ constexpr const char* usageText =
     "\n"
     "  --stall-after-start     send only the start of the memory, then nothing\n"
     "  --garbage-before-start  send bytes that are no start before the memory\n"
-    "  --silent                never send\n";
+    "  --silent                never send\n"
+    "  --help                  show this help and exit\n";
 
 std::atomic<bool> stopRequested{false};
 

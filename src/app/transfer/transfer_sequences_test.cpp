@@ -130,7 +130,8 @@ class TransferSequenceTest : public ::testing::Test {
     UserOnTheClock user{clock};
     testkit::FakeSerialPorts ports;
     std::deque<testkit::FakeSerialPort> radios;
-    radiolink::PortsWithSimulatedRadio withSim{ports, clock, radiolink::blankRadioMemory()};
+    radiolink::PortsWithSimulatedRadio withSim{ports, clock, radiolink::blankRadioMemory(),
+                                               platform::systemFileSystem};
     testkit::TestAppWithMenuBar program{{.console = &user, .clock = &clock, .serial = &withSim}};
     App& app = program.app;
     ui::Toolkit& tk = program.tk;
