@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/port_lock_file.h"
 #include "platform/pseudo_terminal.h"
 
 namespace platform {
@@ -235,6 +236,7 @@ TEST_F(TermiosSerialTest, ALiveLockFileMakesThePortBusyAStaleOneIsRemoved) {
     };
     for (const auto& c : cases) {
         writeFile(lockFile(), c.text);
+        EXPECT_EQ(portLockHolder(lockDir.string(), pty->slavePath()), c.busy ? alive : 0) << c.lock;
         TermiosSerialPorts ports(clock, lockDir);
         std::unique_ptr<SerialPort> port;
         const Status status = ports.open(pty->slavePath(), port);
