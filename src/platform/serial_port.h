@@ -25,12 +25,17 @@ struct ReadResult {
     Status failure;  // when Failed: why, in words for the user that name the device
 };
 
+// A write that the device has not taken within this time means the device is
+// gone or stuck: at 9600 baud without flow control a byte leaves in 1.15 ms.
+constexpr Nanoseconds writeStallLimit = std::chrono::seconds(1);
+
 // One open port. Closing is destroying it; DTR stays as it was set.
 class SerialPort {
   public:
     virtual ~SerialPort() = default;
-    // Hands one byte to the device. A failure's reason is in words for the
-    // user and names the device.
+    // Hands one byte to the device, failing when the device has not taken it
+    // within writeStallLimit. A failure's reason is in words for the user and
+    // names the device.
     virtual Status writeByte(uint8_t byte) = 0;
     // The next received byte, waiting at most until deadline on the clock the
     // port was opened with; at once when a byte is already waiting.
