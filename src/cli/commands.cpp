@@ -17,6 +17,7 @@
 #include "cli/report_command.h"
 #include "cli/settings.h"
 #include "cli/verify_command.h"
+#include "platform/serial_port.h"
 
 namespace cli {
 namespace {
@@ -27,8 +28,10 @@ const std::string usageText =
         "       zorvin SUBCOMMAND [ARGUMENT...]\n"
         "Programming software for the ZORVIN eight-channel hand-held radio.\n"
         "Without a subcommand: the full-screen program in this terminal and directory.\n"
-        "COM1 and COM2 default to $ZORVIN_COM1 and $ZORVIN_COM2, else /dev/ttyS0 and\n"
-        "/dev/ttyS1 (the device \"sim\" is a simulated radio); the printer to\n"
+        "COM1 and COM2 default to $ZORVIN_COM1 and $ZORVIN_COM2, else ") +
+    platform::defaultCom1Device + " and\n" + platform::defaultCom2Device +
+    std::string(
+        " (the device \"sim\" is a simulated radio); the printer to\n"
         "$ZORVIN_PRINTER, else the default queue of the printing service. These three\n"
         "options are the full-screen program's only.\n"
         "\n"

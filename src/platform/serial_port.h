@@ -2,7 +2,7 @@
 // Serial devices as the radio link needs them: one port open with the radio's
 // line settings (9600 baud, 8 data bits, even parity, 2 stop bits, raw, DTR
 // on, RTS off), byte by byte, and the service that finds and opens ports by
-// device path.
+// device name.
 
 #include <cstdint>
 #include <memory>
@@ -59,5 +59,10 @@ class SerialPorts {
 
 // The serial ports of this machine, paced and timed on `clock`.
 std::unique_ptr<SerialPorts> systemSerialPorts(Clock& clock);
+
+// The devices behind COM1 and COM2 until the user names others: the first
+// two serial ports by this system's own names.
+extern const char* const defaultCom1Device;
+extern const char* const defaultCom2Device;
 
 }  // namespace platform

@@ -186,4 +186,7 @@ std::unique_ptr<SerialPorts> systemSerialPorts(Clock& clock) {
     return std::make_unique<TermiosSerialPorts>(clock, systemLockDirectory);
 }
 
+const char* const defaultCom1Device = "/dev/ttyS0";
+const char* const defaultCom2Device = "/dev/ttyS1";
+
 }  // namespace platform

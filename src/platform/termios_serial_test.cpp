@@ -77,6 +77,11 @@ TEST_F(TermiosSerialTest, DetectsPortsWithoutOpeningThem) {
     EXPECT_FALSE(pty->slaveOpen()) << "detection opened the pseudo-terminal";
 }
 
+TEST(TermiosSerialDefaultsTest, Com1AndCom2AreTheFirstTwoUarts) {
+    EXPECT_STREQ(defaultCom1Device, "/dev/ttyS0");
+    EXPECT_STREQ(defaultCom2Device, "/dev/ttyS1");
+}
+
 TEST_F(TermiosSerialTest, OpensAPseudoTerminalWithTheRadioLineSettings) {
     TermiosSerialPorts ports(clock, lockDir);
     std::unique_ptr<SerialPort> port;
