@@ -4,16 +4,11 @@
 #include "platform/console.h"
 #include "platform/file_system.h"
 #include "platform/printer.h"
-#include "platform/serial_port.h"
 
 namespace platform {
 
 std::unique_ptr<Console> openSystemConsole(Status& status) {
     status = failure(Condition::Other, "", "no console yet");
-    return nullptr;
-}
-
-std::unique_ptr<SerialPorts> systemSerialPorts(Clock&) {
     return nullptr;
 }
 
