@@ -11,6 +11,7 @@
 #include "cli/image_command.h"
 #include "cli/import_command.h"
 #include "cli/messages.h"
+#include "cli/ports_command.h"
 #include "cli/program_command.h"
 #include "cli/quoted_name.h"
 #include "cli/read_command.h"
@@ -48,6 +49,7 @@ const std::string usageText =
         "  import LIST.csv -o OUT.DAT [--base FILE.DAT] [--band uhf|vhf]\n"
         "                                     a data file from a CSV channel list\n"
         "  diff A.DAT B.DAT                   the differences between two data files\n"
+        "  ports                              the serial ports of this machine\n"
         "A file to read given as \"-\" is standard input; -o - is standard output.\n"
         "--trace FILE (ZORVIN_TRACE=FILE for the full-screen program) writes every\n"
         "byte sent and received to FILE: the first thing to try when a cable does not\n"
@@ -67,6 +69,7 @@ constexpr Subcommand subcommands[] = {
     {"image", imageCommand},     {"decode", decodeCommand}, {"report", reportCommand},
     {"program", programCommand}, {"read", readCommand},     {"verify", verifyCommand},
     {"export", exportCommand},   {"import", importCommand}, {"diff", diffCommand},
+    {"ports", portsCommand},
 };
 
 const Subcommand* subcommandNamed(const std::string& name) {
