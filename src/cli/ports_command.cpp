@@ -13,9 +13,9 @@ namespace {
 const CommandSyntax syntax{
     "ports",
     std::string("Usage: zorvin ports\n"
-                "Lists the serial ports of this machine, one a line: the device to give to\n"
-                "--port, --com1 or --com2, what the system calls it, and who holds it when\n"
-                "another program does (\"in use by process N\").\n"
+                "Lists the serial ports of this machine, one a line: the DEVICE to give the\n"
+                "other commands, what the system calls it, and who holds it when another\n"
+                "program does (\"in use by process N\").\n"
                 "\n") +
         commonOptionsUsage,
     {},
