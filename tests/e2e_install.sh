@@ -58,7 +58,7 @@ check_replies() { bash "$source_dir/tests/completion_replies.sh" "$completion"; 
 page_text=$(groff -man -Tascii -rLL=250n -rHY=0 -P-cbou "$pages/zorvin.1")
 help_options() { grep -oE '(^|[][ ,(|])--?[a-z][a-z0-9-]*' | sed 's/^[^-]*//' | sort -u; }
 page_names() { grep -qE -- "(^|[^a-z-])$1([^a-z-]|$)" <<<"$page_text"; }
-known="image decode report program read verify export import diff"
+known="image decode report program read verify export import diff ports"
 listed=$("$ZORVIN" --help | sed -nE 's/^ +([a-z]+) .*/\1/p')
 offered=" $(replies 'zorvin ') "
 for sub in $(printf '%s\n' $known $listed | sort -u); do
@@ -86,8 +86,10 @@ touch "$work/files/"{A.DAT,b.dat,c.Dat,notes.txt,wire.bin}
 data="A.DAT b.dat c.Dat sub"
 all="A.DAT b.dat c.Dat notes.txt sub wire.bin"
 (cd "$work/files" && check_replies) <<EOF || fail "completion of file arguments"
-zorvin |decode diff export image import program read report verify
+zorvin |decode diff export image import ports program read report verify
 zorvin re|read report
+zorvin ports |--help --version -h
+zorvin p|ports program
 zorvin image |$data
 zorvin image A.DAT -o |$all
 zorvin report |$data
