@@ -109,6 +109,9 @@ zorvin import |$all
 zorvin import notes.txt -o |$data
 zorvin import notes.txt --base |$data
 zorvin import notes.txt --band |uhf vhf
+zorvin import notes.txt --locations |
+zorvin import notes.txt --locations 71-78 --re|--renumber
+zorvin import notes.txt --nfm|--nfm-as-fm
 zorvin diff |$data
 zorvin diff A.DAT |$data
 zorvin diff A.DAT -|--help --version -h

@@ -153,6 +153,10 @@ TEST_F(ImageDecodeCliTest, FailuresAndWrongUsage) {
     EXPECT_EQ(shortImage.err,
               "zorvin decode: short.bin: a radio image is 256 bytes, this file has 255\n");
     EXPECT_FALSE(std::filesystem::exists(dir_ / "b.dat"));
+    dir_.write("long.bin", std::string(70'000, '\0'));
+    EXPECT_EQ(zorvin({"decode", "--image", "long.bin", "-o", "b.dat"}).err,
+              "zorvin decode: long.bin: a radio image is 256 bytes, this file has 70000\n");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "b.dat"));
 
     for (const Arguments& args :
          std::vector<Arguments>{{"image"},
@@ -216,6 +220,11 @@ TEST_F(ImageDecodeCliTest, DecodeRefusesAStreamThatIsNotWholeAndRight) {
         {"seven blocks", wire.substr(0, 7 * radio::wireBlockSize),
          "a wire stream is 560 bytes, this file has 245"},
         {"one byte more", wire + '\x50', "a wire stream is 560 bytes, this file has 561"},
+        // Read whole, so the message names the real size (issue 20).
+        {"70,000 bytes", wire + std::string(70'000 - 560, '\x50'),
+         "a wire stream is 560 bytes, this file has 70000"},
+        {"beyond the read limit", std::string(16 * 1024 * 1024 + 1, '\x10'),
+         "16777217 bytes, more than the limit of 16777216 bytes (16 MiB) of a file read"},
         {"random bytes", std::string(560, '\xA7'),
          "byte 1 of 560 (block 1) is 0xA7, not the address byte 0x10"},
         {"a high nibble untagged", changed(3, '\x02'),

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -83,9 +84,17 @@ TEST_F(TransferCommandsTest, ReadTracesEveryByteItReceivesWithItsTime) {
         run({"read", "--port", line, "-o", path("read.dat"), "--trace", path("trace.txt")});
     ASSERT_EQ(r.status, 0) << r.err;
 
-    // The port opened, then the radio's bytes: what came before its start
-    // too, and last the 256 bytes of the stream that the Read took.
+    // The run's header, the port opened, then the radio's bytes: what came
+    // before its start too, and last the 256 bytes of the stream that the
+    // Read took.
     std::istringstream trace(readFile(path("trace.txt")));
+    std::string header;
+    std::getline(trace, header);
+    EXPECT_TRUE(
+        std::regex_match(header, std::regex("# [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8} [-+][0-9]{4} "
+                                            "zorvin [0-9.]+ read --port " +
+                                            line)))
+        << header;
     std::vector<std::string> events;
     long long previous = -1;
     for (std::string text; std::getline(trace, text);) {

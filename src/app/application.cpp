@@ -176,16 +176,20 @@ void buildScreen(App& app, int16_t displayValue) {
     ui::Toolkit& tk = app.tk;
     ui::MenuBar& menu = *app.menubar;
     app.session.colorDisplay = displayValue != 0;
+    // A console without colours shows the monochrome screen whatever the
+    // setting: the colour screen's access letters and highlights differ from
+    // their neighbours by colour alone. The setting stays as it is.
+    const bool shown = tk.colours_shown();
     tk.mouse_hide();
     defineMenuBar(app);
     menu.menubar_enable();
     // Only -1, the value the program writes, selects the colour menu.
-    if (displayValue == -1)
+    if (displayValue == -1 && shown)
         menu.menubar_set_colours(0, 7, 4, 8, 15, 0, 12);
     else
         menu.menubar_set_colours(0, 7, 15, 8, 7, 0, 15);
     menu.menubar_build();
-    tk.text_colours(15, app.session.colorDisplay ? 1 : 0);
+    tk.text_colours(15, app.session.colorDisplay && shown ? 1 : 0);
     tk.text_clear();
     menu.menubar_draw();
     tk.mouse_show();

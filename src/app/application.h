@@ -20,7 +20,8 @@ void startUp(App& app);
 
 // Builds the screen for a display value: -1 colour, 0 monochrome. Any other
 // non-zero value (a hand-edited display.cfg) gives the colour desktop with
-// the monochrome menu colours.
+// the monochrome menu colours. A console without colours gets the monochrome
+// screen for every value, the value still being the display setting.
 void buildScreen(App& app, int16_t displayValue);
 
 // The main loop until Exit is chosen and confirmed; then the screen is

@@ -224,6 +224,40 @@ TEST(StartUpTest, AnotherNonZeroSettingGivesTheColourDesktopWithMonochromeMenuCo
     EXPECT_LT(buttons.find("< Color >"), buttons.find("< Monochrome >")) << buttons;
 }
 
+// Without colours, the colour menu's access letters and highlights would
+// look like the letters beside them: the monochrome screen is shown, while
+// the setting (and the file) stay as they are.
+TEST(StartUpTest, AConsoleWithoutColoursShowsTheMonochromeScreenForEverySetting) {
+    for (const char* contents : {"-1 \r\n", " 5 \r\n", " 0 \r\n"}) {
+        SCOPED_TRACE(contents);
+        testkit::FakeFileSystem directory;
+        directory.put("display.cfg", contents);
+        Program p(directory);
+        p.console.setColoursShown(false);
+        p.keepMode();
+        p.console.altDown();
+        p.console.altUp();  // Alt alone highlights the first title and shows the letters
+        p.start();
+        p.idle();
+        EXPECT_EQ(p.app.session.colorDisplay, std::string(contents) != " 0 \r\n");
+        EXPECT_EQ(p.attribute(20, 40), attr(15, 0));
+        EXPECT_EQ(p.attribute(1, 4), attr(7, 0));    // the highlighted title
+        EXPECT_EQ(p.attribute(1, 5), attr(15, 0));   // its access letter
+        EXPECT_EQ(p.attribute(1, 15), attr(15, 7));  // F of Freq.Band
+        EXPECT_EQ(p.attribute(1, 16), attr(0, 7));
+        ASSERT_EQ(directory.files().size(), 1u);
+        EXPECT_EQ(directory.files()[0].contents, contents);
+    }
+    testkit::FakeFileSystem directory;
+    directory.put("display.cfg", "-1 \r\n");
+    Program p(directory);
+    p.console.setColoursShown(false);
+    p.startToBox();
+    EXPECT_EQ(p.attribute(20, 40), attr(15, 0));
+    const std::string buttons = startUpButtons(p);
+    EXPECT_LT(buttons.find("< Color >"), buttons.find("< Monochrome >")) << buttons;
+}
+
 TEST(StartUpTest, PortMarksFollowThePortsPresent) {
     struct Case {
         int present;

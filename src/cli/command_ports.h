@@ -32,12 +32,30 @@ struct CommandPorts {
     radiolink::SerialLine line{clock};
 };
 
-// Traces every port opened through ports.ports from now on to the file at
-// path, which is emptied first.
-platform::Status traceTo(CommandPorts& ports, const std::string& path);
+// The header line of a run in a trace, with its line feed:
+// "# 2025-03-14 09:26:53 +0100 zorvin 1.5.0 COMMAND", COMMAND being the
+// command and its ports in words ("program --port /dev/ttyUSB0").
+std::string traceHeader(const std::string& command);
 
-// With the trace option among args, starts the trace of its file. False,
-// after printing why, when the file cannot be written; true otherwise.
-bool startTrace(CommandPorts& ports, const CommandSyntax& syntax, const ParsedArguments& args);
+// The message of a trace that stops at its first failed line:
+// "FILE: REASON; the trace stops here".
+std::string traceStopText(const std::string& path, const platform::Status& failure);
+
+// Traces every port opened through ports.ports from now on to the file at
+// path, appended to (created when missing, never emptied), beginning with the
+// header line of `command`. The first line that cannot be written stops the
+// trace and goes to onFailure.
+platform::Status traceTo(CommandPorts& ports, const std::string& path, const std::string& command,
+                         radiolink::Trace::FailureHandler onFailure);
+
+// With the trace option among args, starts the trace of its file, the header
+// naming the subcommand and its --port devices; a line that cannot be
+// written is told at once on standard error, and the trace stops there.
+// Returns 0 when traced or not asked to; otherwise prints why and returns
+// the exit status: 1 when the file cannot be opened for writing, 2 (wrong
+// usage) when it is the same file as another file or device that the
+// arguments name (the data file, -o, a --port device), which is then left as
+// it was.
+int startTrace(CommandPorts& ports, const CommandSyntax& syntax, const ParsedArguments& args);
 
 }  // namespace cli

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "platform/file_system.h"
 #include "radio/data_file.h"
@@ -27,14 +28,27 @@ bool report(const platform::Status& status, const std::string& path) {
     return false;
 }
 
-// Standard input to its end, or the read limit's worth of its start, as a
-// file is read.
+// Standard input to its end, as a file is read: whole, or refused when it
+// holds more than the read limit. Then it is still read to its end, keeping
+// nothing more, so that the refusal names its size.
 bool readStandardInput(std::string& contents) {
-    contents.resize(platform::maxReadSize);
-    const std::size_t got = std::fread(contents.data(), 1, contents.size(), stdin);
-    contents.resize(got);
-    if (!std::ferror(stdin)) return true;
-    printErrorAbout("standard input", "read failed");
+    contents.clear();
+    std::vector<char> buffer(64 * 1024);
+    unsigned long long total = 0;
+    for (;;) {
+        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), stdin);
+        if (total + got <= platform::maxReadSize) contents.append(buffer.data(), got);
+        total += got;
+        if (got < buffer.size()) break;
+    }
+    if (std::ferror(stdin)) {
+        contents.clear();
+        printErrorAbout("standard input", "read failed");
+        return false;
+    }
+    if (total <= platform::maxReadSize) return true;
+    contents.clear();
+    printErrorAbout("standard input", platform::tooLargeReason(total));
     return false;
 }
 

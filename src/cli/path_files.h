@@ -13,8 +13,9 @@
 
 namespace cli {
 
-// Reads the file at `path` (at most the file system's read limit). On failure
-// prints the reason, naming the path, and returns false.
+// Reads the whole file at `path`; a file of more than the file system's read
+// limit (platform::maxReadSize) is refused, naming its size and the limit. On
+// failure prints the reason, naming the path, and returns false.
 bool readPathFile(const std::string& path, std::string& contents);
 
 // Writes `bytes` to the file at `path` in full or not at all. On failure

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "cli/quoted_name.h"
 #include "link/fleet_program.h"
 #include "link/transfers.h"
+#include "platform/file_identity.h"
 #include "platform/standard_error.h"
 #include "radio/programming_check.h"
 
@@ -100,12 +102,24 @@ std::string deviceList(const std::vector<std::string>& devices) {
     return list;
 }
 
-// The usage error of the ports given, if any.
+// The usage error of the ports given, if any: none, or one device given
+// twice, by the same name or by two (a link and its device, say), which
+// would otherwise be refused as in use by this very program.
 std::string portsMistake(const std::vector<std::string>& devices) {
     if (devices.empty()) return "missing --port DEVICE";
-    for (auto d = devices.begin(); d != devices.end(); ++d) {
-        if (std::find(devices.begin(), d, *d) != d)
-            return "port " + quotedName(*d) + " given twice";
+    std::vector<std::optional<platform::FileIdentity>> identities;
+    for (const std::string& device : devices) {
+        identities.push_back(device == "sim" ? std::nullopt : platform::identityAt(device));
+    }
+    for (size_t i = 0; i < devices.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            if (devices[j] == devices[i]) return "port " + quotedName(devices[i]) + " given twice";
+            if (identities[j] && identities[i] &&
+                platform::sameFileOrDevice(*identities[j], *identities[i])) {
+                return "ports " + quotedName(devices[j]) + " and " + quotedName(devices[i]) +
+                       " are the same device";
+            }
+        }
     }
     return "";
 }
@@ -130,7 +144,7 @@ int programCommand(int argc, char** argv) {
     data.referenceFrequency = check.referenceFrequency;
 
     CommandPorts ports;
-    if (!startTrace(ports, syntax, *args)) return 1;
+    if (const int traced = startTrace(ports, syntax, *args); traced != 0) return traced;
     std::vector<PortRun> runs = openPorts(ports, devices);
     // One port says what failed as the one message of a failed subcommand;
     // several have a result line each.

@@ -12,13 +12,12 @@
 
 namespace cli {
 
-bool readRadioOnPort(const CommandSyntax& syntax, const ParsedArguments& args,
-                     const std::string& device, radio::RadioData& data) {
+int readRadioOnPort(const CommandSyntax& syntax, const ParsedArguments& args,
+                    const std::string& device, radio::RadioData& data) {
     CommandPorts ports;
-    if (!startTrace(ports, syntax, args)) return false;
+    if (const int traced = startTrace(ports, syntax, args); traced != 0) return traced;
     if (!radiolink::serialInit(ports.line, ports.ports, device)) {
-        commandFailure(syntax, withQuotedName(ports.line.failure.reason, device));
-        return false;
+        return commandFailure(syntax, withQuotedName(ports.line.failure.reason, device));
     }
     radio::SessionState session;
     radio::resetRadioData(data, session);
@@ -28,12 +27,12 @@ bool readRadioOnPort(const CommandSyntax& syntax, const ParsedArguments& args,
     hooks.progress = [&progress](int done, int total) { progress.update(done, total); };
     const radiolink::ReadOutcome outcome = radiolink::readRadio(data, session, ports.line, hooks);
     progress.end();
-    if (outcome == radiolink::ReadOutcome::Received) return true;
+    if (outcome == radiolink::ReadOutcome::Received) return 0;
     const platform::Status& why = ports.line.failure;
     printErrorAbout(device, why.ok()
                                 ? "Communication failed"
                                 : "Communication failed: " + withQuotedName(why.reason, device));
-    return false;
+    return 1;
 }
 
 }  // namespace cli

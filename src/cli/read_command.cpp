@@ -37,7 +37,7 @@ int readCommand(int argc, char** argv) {
     if (out.empty()) return usageError(syntax, "missing -o FILE.DAT");
 
     radio::RadioData data;
-    if (!readRadioOnPort(syntax, *args, device, data)) return 1;
+    if (const int read = readRadioOnPort(syntax, *args, device, data); read != 0) return read;
     if (!saveDataFileAt(out, data)) return 1;
     return 0;
 }

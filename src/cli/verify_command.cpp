@@ -60,7 +60,7 @@ int verifyCommand(int argc, char** argv) {
     data.referenceFrequency = check.referenceFrequency;
 
     radio::RadioData held;
-    if (!readRadioOnPort(syntax, *args, device, held)) return 1;
+    if (const int read = readRadioOnPort(syntax, *args, device, held); read != 0) return read;
     const std::vector<std::string> lines =
         radio::dataSetDifferences(radio::imageReadBack(data), held);
     std::string text;

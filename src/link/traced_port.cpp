@@ -56,7 +56,20 @@ void Trace::record(std::string_view device, std::string_view event) {
     line += ' ';
     line += event;
     line += '\n';
-    log_->append(line);
+    write(line);
+}
+
+void Trace::note(std::string_view line) {
+    write(line);
+}
+
+void Trace::write(std::string_view line) {
+    const std::lock_guard lock(mutex_);
+    if (stopped_) return;
+    const platform::Status written = log_->append(line);
+    if (written.ok()) return;
+    stopped_ = true;
+    if (onFailure_) onFailure_(written);
 }
 
 platform::Status TracedSerialPorts::open(const std::string& device,

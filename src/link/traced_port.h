@@ -7,10 +7,15 @@
 //   MICROSECONDS DEVICE opened   the port was opened and set up
 //   MICROSECONDS DEVICE ! REASON the device failed
 //
-// the microseconds on the monotonic clock the ports are paced on. Each line
-// goes to the file with one write, so that a crash loses at most the last.
+// the microseconds on the monotonic clock the ports are paced on, after a
+// header line of the run that the command writes first. Each line goes to
+// the file whole or not at all, so that a crash loses at most the last. The
+// first line that cannot be written stops the trace, and its failure is
+// told once; the transfer goes on as without a trace.
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -22,15 +27,27 @@ namespace radiolink {
 
 class Trace {
   public:
-    Trace(std::unique_ptr<platform::AppendLog> log, platform::Clock& clock)
-        : log_(std::move(log)), clock_(clock) {}
+    // Called once, with why, when the first line fails to be written; from
+    // the thread that wrote it.
+    using FailureHandler = std::function<void(const platform::Status& failure)>;
+
+    Trace(std::unique_ptr<platform::AppendLog> log, platform::Clock& clock,
+          FailureHandler onFailure = {})
+        : log_(std::move(log)), clock_(clock), onFailure_(std::move(onFailure)) {}
+    // Adds `line` as it is (with its line feed), as the run's header.
+    void note(std::string_view line);
     // Adds the line of `event` on `device` at the clock's time now. Safe to
     // call from several threads.
     void record(std::string_view device, std::string_view event);
 
   private:
+    void write(std::string_view line);
+
+    std::mutex mutex_;
     std::unique_ptr<platform::AppendLog> log_;
     platform::Clock& clock_;
+    FailureHandler onFailure_;
+    bool stopped_ = false;  // a line failed: nothing more is written
 };
 
 // The system's ports, or any others, with their traffic traced once

@@ -33,4 +33,15 @@ void MonotonicClock::sleepUntilPrecisely(Nanoseconds deadline) {
     }
 }
 
+std::string localTimeNow() {
+    const time_t now = ::time(nullptr);
+    tm local{};
+    char text[64] = {};
+    if (::localtime_r(&now, &local) == nullptr ||
+        ::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %z", &local) == 0) {
+        return std::to_string(static_cast<long long>(now)) + " s since 1970";
+    }
+    return text;
+}
+
 }  // namespace platform

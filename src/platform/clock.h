@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -65,5 +66,9 @@ class VirtualClock final : public Clock {
     Nanoseconds tick_;
     Nanoseconds now_{0};
 };
+
+// The local date and time now, as "2025-03-14 09:26:53 +0100", for the
+// header of a trace.
+std::string localTimeNow();
 
 }  // namespace platform

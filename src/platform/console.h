@@ -83,6 +83,10 @@ class Console {
     virtual void tone(int hertz, int milliseconds) = 0;
     // Whether mouse events can arrive at all.
     virtual bool mouseAvailable() = 0;
+    // Whether the user sees the attributes' colours; where not, bright
+    // foregrounds and backgrounds that are not black are all that tell
+    // attributes apart.
+    virtual bool coloursShown() { return true; }
     // Shows `text` as the title of the terminal's window, which is no cell
     // of the screen; "" gives the terminal back the title it had before.
     // Nothing on a terminal without titles.

@@ -40,13 +40,16 @@ constexpr std::array<char16_t, 128> highGlyphs = {
 
 constexpr char lowAscii[] = " oo******oooodd*><|!PS_|^v><L-^v";
 static_assert(sizeof lowAscii == 33);
+// Box lines as + - = |; the shades light to dark as : % @ and the blocks as
+// # _ [ ] ", so that a scroll bar's thumb (a full block, #) stands out on
+// its track (a light shade, :).
 constexpr char highAscii[] =
     "CueaaaaceeeiiiAA"
     "EaAooouuyOUcLYPf"
     "aiounNao?--%%!<>"
-    "###|++++++|+++++"
+    ":%@|++++++|+++++"
     "++++-++++++++=++"
-    "+++++++++++#####"
+    "+++++++++++#_[]\""
     "aBGpSsutFTOd8fen"
     "=+><()/~o..vn2# ";
 static_assert(sizeof highAscii == 129);

@@ -10,7 +10,9 @@ namespace platform {
 // The Unicode character that shows the code page 437 character.
 char32_t cp437ToUnicode(uint8_t character);
 
-// An ASCII character that stands for it (box lines as + - |, shades as #).
+// An ASCII character that stands for it: box lines as + - = |, and the
+// shades and blocks each as their own, so that the glyphs the screen puts
+// side by side (a scroll bar's thumb # on its track :) stay apart.
 char cp437ToAscii(uint8_t character);
 
 // The code page 437 character of a typed Unicode character, or -1 when it has

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -42,8 +43,31 @@ TEST(Cp437Test, AsciiStandInsArePrintable) {
     EXPECT_EQ(cp437ToAscii(218), '+');
     EXPECT_EQ(cp437ToAscii(196), '-');
     EXPECT_EQ(cp437ToAscii(179), '|');
-    EXPECT_EQ(cp437ToAscii(177), '#');
     EXPECT_EQ(cp437ToAscii(175), '>');
+}
+
+// The glyphs the screen draws next to one another keep apart without UTF-8:
+// a scroll bar's thumb and track, the shades, the blocks, a frame's lines
+// and corners, the marks and arrows beside the text.
+TEST(Cp437Test, AsciiStandInsOfNeighbouringGlyphsDiffer) {
+    EXPECT_EQ(cp437ToAscii(219), '#');  // thumb
+    EXPECT_EQ(cp437ToAscii(176), ':');  // track, and a window's move bar
+    const std::vector<std::vector<int>> neighbours = {
+        {176, 177, 178, 219, 220, 221, 222, 223, ' '},  // shades, blocks and the blank
+        {218, 196, 179, ' '},                           // single frame: corner, lines
+        {201, 205, 186, ' '},                           // double frame
+        {196, 205, 176},         // the lines of either frame, a window's move bar
+        {0x18, 0x19, 176, 219},  // vertical scroll bar: arrows, track, thumb
+        {0x1B, 0x1A, 176, 219},  // horizontal scroll bar
+        {0x04, '(', ')', ' '},   // an option button's mark
+    };
+    for (const auto& group : neighbours) {
+        std::set<char> seen;
+        for (int code : group) {
+            const char standIn = cp437ToAscii(static_cast<uint8_t>(code));
+            EXPECT_TRUE(seen.insert(standIn).second) << code << " shares its stand-in " << standIn;
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 namespace platform {
 
+std::string tooLargeReason(unsigned long long size) {
+    return std::to_string(size) + " bytes, more than the limit of " + std::to_string(maxReadSize) +
+           " bytes (" + std::to_string(maxReadSize >> 20) + " MiB) of a file read";
+}
+
 bool isPlainFileName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of(std::string_view{"/\0", 2}) == std::string_view::npos;

@@ -22,9 +22,15 @@ bool isPlainFileName(std::string_view name);
 // stands for any run of characters, every other character for itself.
 bool matchesPattern(std::string_view pattern, std::string_view name);
 
-// A read delivers at most this many bytes, the start of a longer file: the
-// program's files are a few hundred bytes, and no file may exhaust memory.
-constexpr std::size_t maxReadSize = 64 * 1024;
+// A read delivers a whole file of at most this many bytes and refuses a larger
+// one, naming its size and this limit (tooLargeReason), so that nothing is
+// ever cut and no file may exhaust memory. Data files, wire streams and
+// images are a few hundred bytes; channel lists may be much longer.
+constexpr std::size_t maxReadSize = 16 * 1024 * 1024;
+
+// Why a file of `size` bytes is not read: "N bytes, more than the limit of
+// 16777216 bytes (16 MiB) of a file read".
+std::string tooLargeReason(unsigned long long size);
 
 // A file being written. Data go to a temporary file beside the target; only
 // commit() puts the complete file in place of any older file of that name.
@@ -54,7 +60,8 @@ class FileSystem {
     // order in which the directory holds them, all of them. On failure
     // `names` holds those found before it.
     virtual Status list(std::string_view pattern, std::vector<std::string>& names) = 0;
-    // The contents of file `name`, up to maxReadSize bytes.
+    // The whole contents of file `name`; a file of more than maxReadSize bytes
+    // is refused (Condition::Other, tooLargeReason) with `contents` empty.
     virtual Status read(std::string_view name, std::string& contents) = 0;
     // Starts writing file `name`; `writer` is set only when the status is ok.
     // A symbolic link is followed: the file at its end is written and the

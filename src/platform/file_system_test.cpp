@@ -232,11 +232,19 @@ TEST_P(FileSystemContractTest, RemoveAndProbe) {
     EXPECT_EQ(contents, "");
 }
 
-TEST_P(FileSystemContractTest, ReadDeliversTheStartOfAnOversizedFile) {
-    std::string big(maxReadSize + 1000, 'x');
+TEST_P(FileSystemContractTest, ReadGivesAWholeFileOrRefusesItNamingItsSize) {
+    std::string big(maxReadSize, 'x');
     big.replace(0, 7, "ZORVINA");
     put("BIG.DAT", big);
-    EXPECT_EQ(contentsOf("BIG.DAT"), big.substr(0, maxReadSize));
+    EXPECT_EQ(contentsOf("BIG.DAT"), big);  // the limit itself is read, to the last byte
+    put("BIGGER.DAT", big + "y");
+    std::string contents = "stale";
+    const Status status = files().read("BIGGER.DAT", contents);
+    EXPECT_EQ(status.condition, Condition::Other);
+    EXPECT_EQ(status.subject, "BIGGER.DAT");
+    EXPECT_EQ(status.reason,
+              "16777217 bytes, more than the limit of 16777216 bytes (16 MiB) of a file read");
+    EXPECT_EQ(contents, "");
     put("EMPTY.DAT", "");
     EXPECT_EQ(contentsOf("EMPTY.DAT"), "");
 }

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/pending_temporary_files.h"
+
 namespace platform {
 namespace {
 
@@ -51,19 +53,21 @@ enum class Made { Yes, Exists, Cannot };
 
 // Makes the lock file at path for this process. It is written under a name
 // of its own first and then linked into place, so that no other program ever
-// finds it half written, and only if no lock file is there.
+// finds it half written, and only if no lock file is there. Both names are
+// pending files from the moment they exist, which an ending signal or exit
+// removes (see pending_temporary_files.h).
 Made makeLockFile(const std::string& directory, const std::string& path) {
     const std::string temporary = directory + "/LTMP." + std::to_string(::getpid());
     ::unlink(temporary.c_str());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = createPendingFile(temporary, 0644);
     if (fd < 0) return Made::Cannot;
     char text[16];
     const int length = std::snprintf(text, sizeof text, "%10d\n", static_cast<int>(::getpid()));
     const bool written = ::write(fd, text, length) == length;
     ::close(fd);
-    const int linked = written ? ::link(temporary.c_str(), path.c_str()) : -1;
+    const int linked = written ? linkPendingFile(temporary, path) : -1;
     const int error = errno;
-    ::unlink(temporary.c_str());
+    removePendingFile(temporary);
     if (linked == 0) return Made::Yes;
     return written && error == EEXIST ? Made::Exists : Made::Cannot;
 }
@@ -95,7 +99,11 @@ Status PortLockFile::take(const std::string& directory, const std::string& devic
 }
 
 PortLockFile::~PortLockFile() {
-    if (lockOwner(path_) == ::getpid()) ::unlink(path_.c_str());
+    if (lockOwner(path_) == ::getpid()) {
+        removePendingFile(path_);
+    } else {
+        forgetPendingFile(path_);
+    }
 }
 
 pid_t portLockHolder(const std::string& directory, const std::string& device) {

@@ -2,7 +2,9 @@
 // The lock file by which serial programs tell each other that a port is in
 // use, in the UUCP style: LCK..NAME in the lock directory, NAME the file name
 // of the device (links followed), holding the owner's process id in ASCII,
-// ten characters right-aligned and a line feed.
+// ten characters right-aligned and a line feed. The lock file goes with the
+// port, and with the process: an ending signal or an exit that leaves it
+// behind removes it (see pending_temporary_files.h).
 
 #include <sys/types.h>
 

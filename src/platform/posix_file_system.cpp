@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/file_writers.h"
@@ -16,6 +17,38 @@ namespace {
 
 Status invalidName(std::string_view name) {
     return failure(Condition::Other, name, "not a plain file name");
+}
+
+// The bytes of a regular file to its end, `expected` of them by its size; a
+// file that has grown past the limit meanwhile is refused as well.
+Status readToEnd(int fd, std::string_view name, std::size_t expected, std::string& contents) {
+    contents.resize(expected + 1);  // room to see the end, or a file that grew
+    std::size_t got = 0;
+    for (;;) {
+        if (got == contents.size()) {
+            if (got > maxReadSize) {
+                struct stat st {};
+                const unsigned long long size =
+                    ::fstat(fd, &st) == 0 && static_cast<unsigned long long>(st.st_size) > got
+                        ? static_cast<unsigned long long>(st.st_size)
+                        : got;
+                contents.clear();
+                return failure(Condition::Other, name, tooLargeReason(size));
+            }
+            contents.resize(std::min(2 * contents.size(), maxReadSize + 1));
+        }
+        const ssize_t n = ::read(fd, contents.data() + got, contents.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            contents.clear();
+            return errnoFailure(error, name);
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    contents.resize(got);
+    return {};
 }
 
 }  // namespace
@@ -66,20 +99,10 @@ Status PosixFileSystem::read(std::string_view name, std::string& contents) {
         status = errnoFailure(errno, name);
     } else if (!S_ISREG(st.st_mode)) {
         status = failure(Condition::Other, name, "not a regular file");
+    } else if (static_cast<unsigned long long>(st.st_size) > maxReadSize) {
+        status = failure(Condition::Other, name, tooLargeReason(st.st_size));
     } else {
-        contents.resize(maxReadSize);
-        std::size_t got = 0;
-        while (got < maxReadSize) {
-            const ssize_t n = ::read(fd, contents.data() + got, maxReadSize - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                status = errnoFailure(errno, name);
-                break;
-            }
-            if (n == 0) break;
-            got += static_cast<std::size_t>(n);
-        }
-        contents.resize(status.ok() ? got : 0);
+        status = readToEnd(fd, name, static_cast<std::size_t>(st.st_size), contents);
     }
     ::close(fd);
     return status;

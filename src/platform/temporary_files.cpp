@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,6 +25,13 @@ bool readNumber(std::string_view text, Number& value) {
 
 bool processEnded(pid_t pid) {
     return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Whether the file was last changed at least staleTemporaryFileAge ago.
+bool oldEnough(const struct stat& st) {
+    timespec now{};
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
+    return now.tv_sec - st.st_mtim.tv_sec >= staleTemporaryFileAge.count();
 }
 
 }  // namespace
@@ -56,7 +64,7 @@ void removeStaleTemporaryFiles(const std::string& directory) {
         if (maker == 0 || maker == self || !processEnded(maker)) continue;
         struct stat st {};
         if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(st.st_mode)) {
+            S_ISREG(st.st_mode) && oldEnough(st)) {
             ::unlinkat(::dirfd(dir), entry->d_name, 0);
         }
     }

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -18,9 +19,17 @@ std::string temporaryFileName(pid_t pid, unsigned count);
 // the name of a temporary file.
 pid_t temporaryFileMaker(std::string_view name);
 
-// Removes the temporary files in `directory` whose makers have ended. Those
-// of running processes, this one among them, stay. Best effort: what cannot
-// be examined or removed stays too.
+// How long a temporary file must have been left unchanged before it can be
+// taken for stale: a process id names a process of this system only, and a
+// save from another (a container, another host sharing the directory) must
+// not lose its file while it writes.
+inline constexpr std::chrono::seconds staleTemporaryFileAge{10 * 60};
+
+// Removes the temporary files in `directory` whose makers have ended (no
+// process of that id exists here) and which are at least
+// staleTemporaryFileAge old. Those of running processes, this one among
+// them, and younger ones stay. Best effort: what cannot be examined or
+// removed stays too.
 void removeStaleTemporaryFiles(const std::string& directory);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "kit/test_directory.h"
@@ -46,7 +47,13 @@ pid_t endedProcess() {
     return pid;
 }
 
-TEST(TemporaryFilesTest, ThoseOfEndedProcessesGoAtTheNextSaveIntoTheirDirectory) {
+// Makes the file at path as old as a stale one.
+void age(const fs::path& path) {
+    fs::last_write_time(
+        path, fs::last_write_time(path) - staleTemporaryFileAge - std::chrono::seconds(1));
+}
+
+TEST(TemporaryFilesTest, OldOnesOfEndedProcessesGoAtTheNextSaveIntoTheirDirectory) {
     testkit::TestDirectory dir;
     fs::create_directory(dir / "sub");
     fs::create_symlink("sub/REAL.DAT", dir / "link.DAT");
@@ -56,11 +63,16 @@ TEST(TemporaryFilesTest, ThoseOfEndedProcessesGoAtTheNextSaveIntoTheirDirectory)
         temporaryFileName(1, 0),            // a running process
         temporaryFileName(::getpid(), 90),  // this one
         ".zorvin-x-0.tmp",
+        temporaryFileName(ended, 2),  // too young: perhaps another system's process
     };
     for (const std::string& name : kept) dir.write(name, "kept");
+    for (const std::string& name : {kept[0], kept[1], kept[2]}) age(dir / name);
     dir.write(stale, "stale");
     dir.write("sub/" + stale, "stale");
+    age(dir / stale);
+    age(dir / "sub" / stale);
     fs::create_directory(dir / temporaryFileName(ended, 1));  // only files are removed
+    age(dir / temporaryFileName(ended, 1));
 
     PosixFileSystem files{dir.path().string()};
     std::unique_ptr<FileWriter> writer;

@@ -53,9 +53,10 @@ constexpr std::string_view restoreTitle = "\x1b[23;2t";
 
 constexpr std::string_view enlargeRequest = "Please enlarge the terminal to 80 x 25.";
 
-// A paste whose end marker does not come ends when no byte came for this
-// long; a terminal sends the whole of a paste at once.
-constexpr std::chrono::milliseconds pasteQuietTime{500};
+// A paste whose end marker does not come, or a terminal's string whose end
+// does not come, ends when no byte came for this long; a terminal sends the
+// whole of either at once.
+constexpr std::chrono::milliseconds quietTime{500};
 
 // The Linux console reports no key event for Alt alone; while waiting, its
 // modifier state is read this often.
@@ -256,9 +257,9 @@ void TerminalConsole::sleepUntilInput(int timeout) {
 
 // How long the decoder waits for more bytes before what it holds is settled:
 // the Esc delay for a lone Esc or an unfinished sequence, the quiet time for a
-// paste; nothing when it holds nothing.
+// paste or a terminal's string; nothing when it holds nothing.
 std::optional<std::chrono::milliseconds> TerminalConsole::timeOut() const {
-    if (decoder_.pasting()) return pasteQuietTime;
+    if (decoder_.pasting() || decoder_.inString()) return quietTime;
     if (decoder_.waiting()) return settings_.escDelay;
     return std::nullopt;
 }

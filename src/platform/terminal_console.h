@@ -18,7 +18,9 @@
 //
 // At most 15 keys wait for the program (see InputQueue); those beyond are
 // dropped with one beep for each burst of input read together. A paste
-// whose end marker does not come ends after a quiet time.
+// whose end marker does not come ends after a quiet time, and so does a
+// string the terminal sends (such as an answer to a colour query) whose end
+// does not come; such strings are no keys.
 
 #include <termios.h>
 
@@ -61,6 +63,8 @@ class TerminalConsole final : public Console {
     void bell() override;
     void tone(int hertz, int milliseconds) override;
     bool mouseAvailable() override;
+    // Not where the terminal's type has fewer than eight colours.
+    bool coloursShown() override { return settings_.style.colours; }
     // The first title shown saves the terminal's own, which "" or the end
     // of the console (also by a signal, and around a suspend) restores.
     void setTitle(const std::string& text) override;

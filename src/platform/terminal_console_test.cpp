@@ -659,6 +659,34 @@ TEST_F(TerminalConsoleTest, APasteStartAloneEndsAfterAQuietTime) {
     quit();
 }
 
+// A terminal's string (here an answer to a colour query) is no keys, also
+// when its parts come further apart than the Esc time-out; one without its
+// end lasts only until a quiet time.
+TEST_F(TerminalConsoleTest, ATerminalsStringIsNoKeysAndOneWithoutItsEndEndsAfterAQuietTime) {
+    startConsole();
+    type("\x1b]11;rgb:0000/");
+    const auto gap = Clock::now() + std::chrono::milliseconds(80);  // beyond the Esc time-out
+    while (Clock::now() < gap) readOutput(10);
+    type("0000/0000\x1b\\x");
+    waitForReports("Key 120\n");
+    type("\x1b]11;rgb:0000/0000/0000");
+    auto deadline = Clock::now() + patience;
+    while (reported_.find("Key 3\n") == std::string::npos) {
+        ASSERT_LT(Clock::now(), deadline) << "Ctrl-C never came through";
+        type("\x03");  // dropped while it counts as part of the string
+        auto look = Clock::now() + std::chrono::seconds(1);
+        while (Clock::now() < look && reported_.empty()) {
+            pollfd readable{reports_[0], POLLIN, 0};
+            if (poll(&readable, 1, 20) <= 0) continue;
+            char buffer[256];
+            ssize_t count = read(reports_[0], buffer, sizeof buffer);
+            if (count > 0) reported_.append(buffer, static_cast<size_t>(count));
+        }
+    }
+    waitForReports("Key 3\n");
+    quit();
+}
+
 TEST_F(TerminalConsoleTest, ABurstOfEventsCostsOneUpdate) {
     startConsole({.gated = true, .drawEach = true});
     const size_t from = output_.size();

@@ -42,6 +42,15 @@ constexpr int kittyRelease = 3;
 // Sequences longer than this without an end are garbage.
 constexpr size_t longestSequence = 64;
 
+// The string sequences terminals send (in answer to a query, or on their
+// own): ESC and the introducer, the string, then ST (ESC \) or BEL. A string
+// longer than this without its end has ended.
+constexpr std::string_view stringIntroducers = "]P_^X";  // OSC, DCS, APC, PM, SOS
+constexpr size_t longestString = 4096;
+constexpr char bel = '\a';
+constexpr char can = '\x18';  // CAN and SUB cancel a string
+constexpr char sub = '\x1a';
+
 // Alt+key: the keys and their Alt scan codes.
 constexpr std::string_view altLetters = "1234567890QWERTYUIOPASDFGHJKLZXCVBNM-=";
 constexpr unsigned char altCodes[] = {120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 16,  17, 18,
@@ -135,6 +144,13 @@ void TerminalDecoder::feed(std::string_view bytes, Events& events) {
 void TerminalDecoder::expire(Events& events) {
     if (pasting_) {
         pasting_ = false;  // its end marker never came
+    } else if (inString_) {
+        inString_ = false;  // its end never came; an unfinished ST held is dropped
+    } else if (held_.size() >= 2 && held_[0] == esc &&
+               stringIntroducers.find(held_[1]) != std::string_view::npos) {
+        // An introducer alone (then at most an Esc) is the keys it was before.
+        introducerKeys(held_[1], events);
+        if (held_.size() > 2) events.push_back(key(esc));
     } else if (held_ == "\x1b") {
         events.push_back(key(esc));
     } else if (held_ == "\x1bO") {
@@ -152,6 +168,7 @@ void TerminalDecoder::setConsoleAlt(bool held, Events& events) {
 
 size_t TerminalDecoder::decodeOne(std::string_view s, Events& events) {
     if (pasting_) return decodePasted(s, events);
+    if (inString_) return decodeString(s, events);
     auto byte = static_cast<unsigned char>(s[0]);
     if (byte == esc) return decodeEscape(s, events);
     if (byte < 0x80) {
@@ -166,6 +183,7 @@ size_t TerminalDecoder::decodeEscape(std::string_view s, Events& events) {
     char next = s[1];
     if (next == '[') return decodeCsi(s, events);
     if (next == 'O') return decodeSs3(s, events);
+    if (stringIntroducers.find(next) != std::string_view::npos) return decodeStringStart(s, events);
     if (int scanCode = altScanCode(next)) {
         altKey(scanCode, events);
         return 2;
@@ -173,6 +191,57 @@ size_t TerminalDecoder::decodeEscape(std::string_view s, Events& events) {
     // Esc on its own (also Esc Esc): what follows is decoded afresh.
     events.push_back(key(esc));
     return 1;
+}
+
+// ESC and a string's introducer. Alone they are keys as well (Alt+Shift+P,
+// Alt+Shift+X, Esc and a character): the bytes after tell. Anything but an
+// Esc or a cancel makes a string; the introducer with ST or BEL at once is
+// an empty one.
+size_t TerminalDecoder::decodeStringStart(std::string_view s, Events& events) {
+    if (s.size() < 3) return 0;
+    const char next = s[2];
+    if (next == bel) return 3;
+    if (next == esc) {
+        if (s.size() < 4) return 0;
+        if (s[3] == '\\') return 4;
+    }
+    if (next == esc || next == can || next == sub) {
+        introducerKeys(s[1], events);
+        return 2;  // what follows is decoded afresh
+    }
+    inString_ = true;
+    stringLength_ = 0;
+    return 2;
+}
+
+// A byte inside a string: dropped up to the string's end. An Esc that does
+// not start ST, a cancel, or the length limit ends the string too, and the
+// bytes after it are keys again.
+size_t TerminalDecoder::decodeString(std::string_view s, Events& events) {
+    const char byte = s[0];
+    if (byte == bel) {
+        inString_ = false;
+        return 1;
+    }
+    if (byte == esc) {
+        if (s.size() < 2) return 0;  // perhaps ST, not complete yet
+        inString_ = false;
+        if (s[1] == '\\') return 2;
+        return decodeOne(s, events);
+    }
+    if (byte == can || byte == sub) {
+        inString_ = false;
+        return decodeOne(s, events);
+    }
+    if (++stringLength_ >= longestString) inString_ = false;
+    return 1;
+}
+
+// The keys of ESC and an introducer that began no string.
+void TerminalDecoder::introducerKeys(char introducer, Events& events) {
+    if (int scanCode = altScanCode(introducer)) return altKey(scanCode, events);
+    events.push_back(key(esc));
+    typedByte(static_cast<unsigned char>(introducer), events);
 }
 
 size_t TerminalDecoder::decodeSs3(std::string_view s, Events& events) {

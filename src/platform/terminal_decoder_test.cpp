@@ -240,6 +240,166 @@ TEST(TerminalDecoderTest, UnfinishedSequenceIsDroppedAtTheTimeOut) {
     EXPECT_EQ(describe(events), describe({k("a")}));
 }
 
+// An Esc and a whole key's sequence right behind it, in one read or in two,
+// are Esc and that key: nothing waits for the time-out.
+TEST(TerminalDecoderTest, EscThenAWholeKeyIsEscAndThatKeyHoweverCloseTogether) {
+    expectCases({
+        {"Esc then F12", "\x1b\x1b[24~", {k("\x1b"), altDown, altUp}},
+        {"Esc then Alt+f",
+         "\x1b\x1b"
+         "f",
+         {k("\x1b"), altDown, alt(33), altUp}},
+        {"Esc then F1 in cursor key mode", "\x1b\x1bOP", {k("\x1b"), x(f(1))}},
+        {"Esc then F5", "\x1b\x1b[15~", {k("\x1b"), x(f(5))}},
+        {"Esc then Linux console F1", "\x1b\x1b[[A", {k("\x1b"), x(f(1))}},
+        {"Esc then a click", "\x1b\x1b[<0;3;4M", {k("\x1b"), m(4, 3, true)}},
+        {"Esc then a kitty key", "\x1b\x1b[97;3u", {k("\x1b"), altDown, alt(30), altUp}},
+        {"Esc twice then Up", "\x1b\x1b\x1b[A", {k("\x1b"), k("\x1b"), x(up)}},
+        {"Esc then F12 then Esc then Alt+d",
+         "\x1b\x1b[24~\x1b\x1b"
+         "d",
+         {k("\x1b"), altDown, altUp, k("\x1b"), altDown, alt(32), altUp}},
+    });
+    const struct {
+        const char* name;
+        std::string first;
+        std::string second;
+        Events expected;
+    } split[] = {
+        {"Esc, then F12 in the next read", "\x1b", "\x1b[24~", {k("\x1b"), altDown, altUp}},
+        {"Esc, then Alt+f in the next read",
+         "\x1b",
+         "\x1b"
+         "f",
+         {k("\x1b"), altDown, alt(33), altUp}},
+        {"Esc and the start of F12, then its end", "\x1b\x1b[2", "4~", {k("\x1b"), altDown, altUp}},
+    };
+    for (const auto& c : split) {
+        TerminalDecoder decoder;
+        Events events;
+        decoder.feed(c.first, events);
+        decoder.feed(c.second, events);
+        EXPECT_EQ(describe(events), describe(c.expected)) << c.name;
+        EXPECT_FALSE(decoder.waiting()) << c.name;
+    }
+}
+
+// Strings a terminal sends, in answer to a query or on its own: read whole
+// and dropped, whatever they hold; the keys around them stay keys.
+TEST(TerminalDecoderTest, TerminalStringsAreDroppedWhole) {
+    const std::vector<Case> cases = {
+        {"OSC colour answer ended by ST", "\x1b]11;rgb:0000/0000/0000\x1b\\", {}},
+        {"OSC colour answer ended by BEL", "\x1b]10;rgb:ffff/ffff/ffff\a", {}},
+        {"OSC palette answer", "\x1b]4;1;rgb:cdcd/0000/0000\x1b\\", {}},
+        {"DCS version answer", "\x1bP>|xterm(390)\x1b\\", {}},
+        {"DCS capability answer", "\x1bP1+r626365=31\x1b\\", {}},
+        {"DCS status answer", "\x1bP1$r0m\x1b\\", {}},
+        {"APC", "\x1b_Gi=1;OK\x1b\\", {}},
+        {"PM", "\x1b^private\x1b\\", {}},
+        {"SOS", "\x1bXstart of string\x1b\\", {}},
+        {"empty OSC", "\x1b]\a", {}},
+        {"empty DCS", "\x1bP\x1b\\", {}},
+        {"keys around it", "a\x1b]11;rgb:0000/0000/0000\x1b\\b", {k("a"), k("b")}},
+        {"Enter and Tab inside are no keys", "\x1b]2;\r\t title\a\r", {k("\r")}},
+        {"UTF-8 inside", "\x1b]2;caf\xc3\xa9\a", {}},
+        {"Esc right after it",
+         "\x1b]11;rgb:0000/0000/0000\x1b\\\x1b\x1b[24~",
+         {k("\x1b"), altDown, altUp}},
+        {"F12 right after it", "\x1b]11;rgb:0000/0000/0000\a\x1b[24~", {altDown, altUp}},
+        {"two strings", "\x1b]10;rgb:ffff/ffff/ffff\a\x1b]11;rgb:0000/0000/0000\a", {}},
+    };
+    for (const auto& c : cases) {
+        TerminalDecoder decoder;
+        Events events;
+        decoder.feed(c.bytes, events);
+        EXPECT_EQ(describe(events), describe(c.expected)) << c.name;
+        EXPECT_FALSE(decoder.waiting()) << c.name;
+        EXPECT_FALSE(decoder.inString()) << c.name;
+    }
+}
+
+TEST(TerminalDecoderTest, TerminalStringSplitAcrossReadsIsDroppedWhole) {
+    const std::string answer = "\x1b]11;rgb:0000/0000/0000\x1b\\";
+    for (size_t cut = 1; cut < answer.size(); ++cut) {
+        TerminalDecoder decoder;
+        Events events;
+        decoder.feed(answer.substr(0, cut), events);
+        if (cut >= 3) {
+            EXPECT_TRUE(decoder.inString()) << cut;
+            EXPECT_FALSE(decoder.waiting()) << cut;  // no Esc time-out inside a string
+        }
+        decoder.feed(answer.substr(cut) + "x", events);
+        EXPECT_EQ(describe(events), describe({k("x")})) << cut;
+        EXPECT_FALSE(decoder.inString()) << cut;
+    }
+}
+
+// A string without its end: it ends at the quiet time (the console calls
+// expire()), at its length limit, or where an Esc that is not ST or a
+// cancel (CAN, SUB) breaks it off; what follows is keys again.
+TEST(TerminalDecoderTest, UnfinishedTerminalStringEndsAtTheQuietTimeItsLimitOrABreak) {
+    const struct {
+        const char* name;
+        std::string beforeQuietTime;
+        std::string afterQuietTime;
+        Events expected;
+    } cases[] = {
+        {"the quiet time ends it", "\x1b]11;rgb:00", "\r", {k("\r")}},
+        {"an unfinished ST at the quiet time is dropped", "\x1b]11;rgb:00\x1b", "x", {k("x")}},
+        {"4096 bytes end it", "\x1b]" + std::string(4096, 'a') + "x\r", "", {k("x"), k("\r")}},
+        {"4095 bytes do not", "\x1b]" + std::string(4095, 'a') + "\a\r", "", {k("\r")}},
+        {"an Esc that is not ST breaks it off", "\x1b]11;rgb\x1b[A", "", {x(up)}},
+        {"an Esc and an Alt letter after it",
+         "\x1b]11\x1b"
+         "f",
+         "",
+         {altDown, alt(33), altUp}},
+        {"CAN cancels it and is a key", "\x1b]11;rgb\x18", "", {k("\x18")}},
+        {"SUB cancels it and is a key",
+         "\x1bPabc\x1a"
+         "d",
+         "",
+         {k("\x1a"), k("d")}},
+    };
+    for (const auto& c : cases) {
+        TerminalDecoder decoder;
+        Events events;
+        decoder.feed(c.beforeQuietTime, events);
+        decoder.expire(events);
+        EXPECT_FALSE(decoder.inString()) << c.name;
+        decoder.feed(c.afterQuietTime, events);
+        EXPECT_EQ(describe(events), describe(c.expected)) << c.name;
+    }
+}
+
+// Alone, or with an Esc or a cancel after it, a string's introducer is the
+// key it was before: Alt+Shift+P and Alt+Shift+X, or Esc and a character.
+TEST(TerminalDecoderTest, StringIntroducerAloneIsAKey) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        Events expected;
+    } cases[] = {
+        {"Alt+Shift+P", "\x1bP", {altDown, alt(25), altUp}},
+        {"Alt+Shift+X", "\x1bX", {altDown, alt(45), altUp}},
+        {"Esc and ]", "\x1b]", {k("\x1b"), k("]")}},
+        {"Esc and _", "\x1b_", {k("\x1b"), k("_")}},
+        {"Esc and ^", "\x1b^", {k("\x1b"), k("^")}},
+        {"Alt+Shift+P then Esc", "\x1bP\x1b", {altDown, alt(25), altUp, k("\x1b")}},
+        {"Alt+Shift+P then Up", "\x1bP\x1b[A", {altDown, alt(25), altUp, x(up)}},
+        {"Alt+Shift+P twice", "\x1bP\x1bP", {altDown, alt(25), altUp, altDown, alt(25), altUp}},
+        {"Alt+Shift+X then Ctrl-X", "\x1bX\x18", {altDown, alt(45), altUp, k("\x18")}},
+    };
+    for (const auto& c : cases) {
+        TerminalDecoder decoder;
+        Events events;
+        decoder.feed(c.bytes, events);
+        EXPECT_FALSE(decoder.inString()) << c.name;
+        decoder.expire(events);
+        EXPECT_EQ(describe(events), describe(c.expected)) << c.name;
+    }
+}
+
 TEST(TerminalDecoderTest, SgrMouse) {
     expectCases({
         {"left press", "\x1b[<0;10;5M", {m(5, 10, true)}},

@@ -273,7 +273,7 @@ TEST(TerminalWriterTest, FrameCharactersAsUtf8OrAsciiStandIns) {
     TerminalStyle ascii;
     ascii.utf8 = false;
     terminal = TerminalState{};
-    EXPECT_EQ(screenUpdate(&before, after, ascii, terminal), "\x1b[3H\x1b[37;40m+-+|>#");
+    EXPECT_EQ(screenUpdate(&before, after, ascii, terminal), "\x1b[3H\x1b[37;40m+-+|>:");
 }
 
 TEST(TerminalWriterTest, FullRedrawClearsAndDrawsEveryRow) {

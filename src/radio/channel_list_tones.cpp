@@ -109,10 +109,12 @@ class ToneColumnReader {
     ToneColumnReader(const RowCells& cells, std::vector<ColumnRefusal>& refusals)
         : cells_(cells), refusals_(refusals) {}
 
-    ChannelTones read() {
+    ChannelTones read(bool receiveOnly) {
         ToneSide tx, rx;
         const std::string mode = cell("Tone", "");
-        if (mode == "Tone") {
+        if (receiveOnly) {
+            rx = receiveHalf(mode);
+        } else if (mode == "Tone") {
             tx = ctcss("rToneFreq");
         } else if (mode == "TSQL") {
             tx = rx = ctcss("cToneFreq");
@@ -121,10 +123,8 @@ class ToneColumnReader {
             polarities(tx, rx);
         } else if (mode == "Cross") {
             cross(tx, rx);
-        } else if (mode == "TSQL-R" || mode == "DTCS-R") {
-            refuse("Tone", mode + " (squelch closed by the tone) is not carried by this radio");
-        } else if (!mode.empty()) {
-            refuse("Tone", quotedField(mode) + " is none of '', Tone, TSQL, DTCS, Cross");
+        } else {
+            refuseOtherMode(mode);
         }
         ChannelTones tones;
         storeSide(tx, tones.txType, tones.txIndex);
@@ -135,6 +135,52 @@ class ToneColumnReader {
     }
 
   private:
+    void refuseOtherMode(const std::string& mode) {
+        if (mode == "TSQL-R" || mode == "DTCS-R")
+            refuse("Tone", mode + " (squelch closed by the tone) is not carried by this radio");
+        else if (!mode.empty())
+            refuse("Tone", quotedField(mode) + " is none of '', Tone, TSQL, DTCS, Cross");
+    }
+
+    // The RX tone of a channel without a TX frequency: the receive half of the mode.
+    ToneSide receiveHalf(const std::string& mode) {
+        ToneSide rx;
+        if (mode == "Tone") return rx;  // only sent
+        if (mode == "TSQL") return ctcss("cToneFreq");
+        if (mode == "DTCS") {
+            rx = dcs("DtcsCode");
+            receivePolarity(rx);
+            return rx;
+        }
+        if (mode != "Cross") {
+            refuseOtherMode(mode);
+            return rx;
+        }
+        const std::string cross = cell("CrossMode", defaultCrossMode);
+        const std::size_t arrow = cross.find("->");
+        const std::string rxPart = arrow == std::string::npos ? "" : cross.substr(arrow + 2);
+        if (arrow == std::string::npos ||
+            (!rxPart.empty() && rxPart != "Tone" && rxPart != "DTCS")) {
+            refuse("CrossMode", quotedField(cross) + " is no cross mode");
+        } else if (rxPart == "Tone") {
+            rx = ctcss("cToneFreq");
+        } else if (rxPart == "DTCS") {
+            rx = dcs("RxDtcsCode");
+            receivePolarity(rx);
+        }
+        return rx;
+    }
+
+    // The second letter of DtcsPolarity alone, for a channel that only receives.
+    void receivePolarity(ToneSide& rx) {
+        const std::string value = cell("DtcsPolarity", defaultPolarity);
+        if (value.size() != 2 || (value[1] != 'N' && value[1] != 'R')) {
+            refuse("DtcsPolarity", quotedField(value) + " is not two letters N or R");
+            return;
+        }
+        rx.inverted = value[1] == 'R';
+    }
+
     // One DCS code of one polarity has the radio's code of no tone.
     void refuseNoToneCode(const ToneSide& side, int16_t type, int16_t index, int16_t otherType) {
         if (side.kind != Kind::Dcs || toneCode(type, index, otherType) != noToneCode) return;
@@ -244,9 +290,9 @@ ToneColumnsWritten toneColumns(const ChannelTones& tones) {
     return result;
 }
 
-ChannelTonesRead readToneColumns(const RowCells& cells) {
+ChannelTonesRead readToneColumns(const RowCells& cells, bool receiveOnly) {
     ChannelTonesRead result;
-    result.tones = ToneColumnReader(cells, result.refusals).read();
+    result.tones = ToneColumnReader(cells, result.refusals).read(receiveOnly);
     return result;
 }
 

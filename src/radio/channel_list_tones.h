@@ -67,10 +67,17 @@ using RowCells = std::map<std::string, std::string, std::less<>>;
 // The tones that a row's cells say. A column that the list lacks counts as
 // CHIRP's default. Only the columns that the mode reads are looked at; every
 // one of them whose value cannot be carried is refused.
+//
+// A channel that only receives (`receiveOnly`, Duplex "off") has no TX tone:
+// its RX tone is the receive half of the mode as CHIRP's tone modes define
+// it, "TSQL" cToneFreq, "DTCS" DtcsCode with the second letter of
+// DtcsPolarity, "Cross" the part of CrossMode after "->" (cToneFreq, or
+// RxDtcsCode with the second letter), "Tone" none, since that tone is only
+// sent. Nothing of the transmit half is read, so nothing of it is refused.
 struct ChannelTonesRead {
     ChannelTones tones;
     std::vector<ColumnRefusal> refusals;
 };
-ChannelTonesRead readToneColumns(const RowCells& cells);
+ChannelTonesRead readToneColumns(const RowCells& cells, bool receiveOnly = false);
 
 }  // namespace radio

@@ -279,10 +279,14 @@ std::string MenuBar::menubar_read_key() {
     if (menubar_selection(2)) return "menu";
     if (enabled_) {
         const bool alt = tk_.shift_key_down(3);
+        // A press counts when Alt was up at the previous poll, also when no
+        // poll between saw it up: keys that came together (an Esc that
+        // ended a run, then F12) are taken in one go.
+        const bool fresh = altArmed_ || !altWasDown_;
         altWasDown_ = alt;
         if (!alt) {
             altArmed_ = true;
-        } else if (altArmed_) {
+        } else if (fresh) {
             altArmed_ = false;
             interact();
         }

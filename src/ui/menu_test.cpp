@@ -432,6 +432,45 @@ TEST(MenuBar, EscapeRestoresTheScreenUnderTheDropDown) {
     EXPECT_EQ(r.presented().cells, before.cells);
 }
 
+// Esc and the next key come together, as a burst (automation, key macros, a
+// fast typist): no poll in between sees Alt up, yet the next press of Alt
+// is a fresh one.
+TEST(MenuBar, AltPressRightAfterEscapeHighlightsTheBarAgain) {
+    Rig r;
+    r.openWithAlt(altF);
+    r.console.pressKey(keyEsc);
+    r.pressAlt();
+    EXPECT_EQ(r.run(), "waiting");
+    EXPECT_EQ(r.shown(2, 1, 3), "   ");
+    EXPECT_EQ(r.shownAttr(1, 2), attr(cHighText, cHighBack));
+    EXPECT_EQ(r.shownAttr(1, 15), attr(cLetter, cBack));
+}
+
+TEST(MenuBar, AltLetterRightAfterEscapeOpensItsDropDown) {
+    Rig r;
+    r.openWithAlt(altF);
+    r.console.pressKey(keyEsc);
+    r.openWithAlt(altD);
+    EXPECT_EQ(r.run(), "waiting");
+    EXPECT_EQ(r.shown(2, 23, 44), "\xDA" + std::string(20, '\xC4') + "\xBF");
+    EXPECT_EQ(r.shownAttr(1, 25), attr(cHighText, cHighBack));
+}
+
+// The choice opens a dialog that Esc closes; F12 came with the Esc.
+TEST(MenuBar, AltPressRightAfterTheDialogOfAChoiceHighlightsTheBar) {
+    Rig r;
+    r.openWithAlt(altF);
+    r.console.pressKey(keyEnter);
+    r.console.pressKey(keyEsc);
+    r.pressAlt();
+    EXPECT_EQ(r.menu.menubar_read_key(), "menu");
+    EXPECT_EQ(r.choice(), std::make_pair(1, 1));
+    EXPECT_EQ(r.tk.keyboard_read(), keyEsc);  // the dialog's
+    EXPECT_EQ(r.run(), "waiting");
+    EXPECT_EQ(r.shownAttr(1, 2), attr(cHighText, cHighBack));
+    EXPECT_EQ(r.shownAttr(1, 15), attr(cLetter, cBack));
+}
+
 TEST(MenuBar, AltReleasedInADropDownClosesItAndStaysOnTheBar) {
     Rig r;
     r.openWithAlt(altF);

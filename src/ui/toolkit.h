@@ -150,6 +150,8 @@ class Toolkit {
     // The terminal window's title, which is no part of the screen; "" gives
     // the terminal back its own.
     void terminal_title(const std::string& text) { console_.setTitle(text); }
+    // Whether the console shows colours (see Console::coloursShown).
+    bool colours_shown() { return console_.coloursShown(); }
 
     // The next key string, "" when none is waiting. Never blocks, except to
     // wait out a lone Esc's time-out (see Console::peekWaitingOutEsc). Alt down

@@ -107,7 +107,10 @@ platform::Status FakeFileSystem::read(std::string_view name, std::string& conten
     if (!status.ok()) return status;
     const File* file = find(name);
     if (file == nullptr) return notFound(name);
-    contents = file->contents.substr(0, platform::maxReadSize);
+    if (file->contents.size() > platform::maxReadSize)
+        return platform::failure(platform::Condition::Other, name,
+                                 platform::tooLargeReason(file->contents.size()));
+    contents = file->contents;
     return {};
 }
 

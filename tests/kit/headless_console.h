@@ -99,6 +99,9 @@ class HeadlessConsole : public platform::Console {
     void bell() override { ++bells_; }
     void tone(int hertz, int milliseconds) override { tones_.emplace_back(hertz, milliseconds); }
     bool mouseAvailable() override { return mouse_; }
+    bool coloursShown() override { return colours_; }
+    // A screen like a terminal without colours.
+    void setColoursShown(bool shown) { colours_ = shown; }
     void setTitle(const std::string& text) override { titles_.push_back(text); }
     // Every title set, in order ("" for the terminal's own given back).
     const std::vector<std::string>& titles() const { return titles_; }
@@ -109,6 +112,7 @@ class HeadlessConsole : public platform::Console {
     std::optional<platform::Nanoseconds> quietUntil();
 
     bool mouse_;
+    bool colours_ = true;
     std::deque<platform::InputEvent> script_;
     std::deque<std::string> whenWaiting_;
     bool loneEsc_ = false;

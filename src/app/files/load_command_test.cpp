@@ -4,6 +4,7 @@
 
 #include "kit/file_command_fixture.h"
 #include "kit/filled_data_set.h"
+#include "platform/file_system.h"
 #include "radio/data_file.h"
 #include "ui/keys.h"
 
@@ -59,7 +60,11 @@ TEST_F(LoadOnDisk, ASavedFileComesBackWithChannelOne) {
 
 TEST_F(LoadOnDisk, NotADataFileChangesNothing) {
     const std::string lowerCaseMagic = "zorvina" + radio::dataFileText(startUpData()).substr(7);
-    for (const std::string& contents : {lowerCaseMagic, std::string{}}) {
+    // A file is read whole or not at all: beyond the read limit it is refused,
+    // and not read as far as the limit goes.
+    const std::string tooLarge =
+        radio::dataFileText(startUpData()) + std::string(platform::maxReadSize, ' ');
+    for (const std::string& contents : {lowerCaseMagic, std::string{}, tooLarge}) {
         testkit::FileCommandFixture f{files};  // each case on a screen of its own
         dir.write("BAD.DAT", contents);
         f.app.radio = testkit::filledData();

@@ -2,6 +2,11 @@
 
 #include <windows.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
 // MinGW's headers of Debian 12 predate the flag (Windows 10 1803).
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
 #define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
@@ -63,6 +68,26 @@ void MonotonicClock::sleepUntilPrecisely(Nanoseconds deadline) {
     sleepUntil(deadline - preciseSleepMargin);
     while (now() < deadline) {
     }
+}
+
+std::string localTimeNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char text[64] = {};
+    // The C library of Windows writes %z as the zone's name; the offset is
+    // what a reader in another zone needs.
+    if (localtime_s(&local, &now) != 0 ||
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local) == 0)
+        return std::to_string(static_cast<long long>(now)) + " s since 1970";
+    TIME_ZONE_INFORMATION zone;
+    const DWORD kind = GetTimeZoneInformation(&zone);
+    long bias = -zone.Bias;  // minutes east of UTC
+    if (kind == TIME_ZONE_ID_DAYLIGHT) bias -= zone.DaylightBias;
+    if (kind == TIME_ZONE_ID_STANDARD) bias -= zone.StandardBias;
+    char offset[16];
+    std::snprintf(offset, sizeof offset, " %c%02ld%02ld", bias < 0 ? '-' : '+',
+                  std::labs(bias) / 60, std::labs(bias) % 60);
+    return std::string(text) + offset;
 }
 
 }  // namespace platform
