@@ -7,6 +7,9 @@ set -euo pipefail
 packages=(g++ cmake ninja-build libcups2-dev libncurses-dev)
 if [ "${1:-}" = test ]; then
     packages+=(libgtest-dev libgmock-dev cups-daemon cups-client cups-filters tmux clang-format)
+    # The Windows package's manual page as HTML and its check; the text of
+    # what the Windows printer prints.
+    packages+=(mandoc unzip ghostscript)
     # The install test: manual pages, the bash completion, the Debian package.
     packages+=(groff-base bash-completion dpkg-dev file)
     # The Windows edition: the cross compiler, GoogleTest's sources to build

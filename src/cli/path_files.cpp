@@ -10,17 +10,6 @@
 namespace cli {
 namespace {
 
-struct SplitPath {
-    std::string directory;
-    std::string name;
-};
-
-SplitPath splitPath(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return {".", path};
-    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
-}
-
 // The status names the file by its plain name; the user gave a path.
 bool report(const platform::Status& status, const std::string& path) {
     if (status.ok()) return true;
@@ -68,13 +57,13 @@ std::string inputName(const std::string& path) {
 
 bool readPathFile(const std::string& path, std::string& contents) {
     if (path == "-") return readStandardInput(contents);
-    const SplitPath split = splitPath(path);
+    const platform::PathInDirectory split = platform::splitPath(path);
     return report(platform::systemFileSystem(split.directory)->read(split.name, contents), path);
 }
 
 bool writePathFile(const std::string& path, std::string_view bytes) {
     if (path == "-") return writeStandardOutput(bytes);
-    const SplitPath split = splitPath(path);
+    const platform::PathInDirectory split = platform::splitPath(path);
     std::unique_ptr<platform::FileWriter> writer;
     if (!report(platform::systemFileSystem(split.directory)->create(split.name, writer), path))
         return false;

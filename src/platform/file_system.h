@@ -32,6 +32,16 @@ constexpr std::size_t maxReadSize = 16 * 1024 * 1024;
 // 16777216 bytes (16 MiB) of a file read".
 std::string tooLargeReason(unsigned long long size);
 
+// A path as the directory that holds the file and the file's plain name in
+// it, by this system's rules: "data/X.DAT" is "data" and "X.DAT", "X.DAT" is
+// "." and "X.DAT"; on Windows a backslash and a drive also separate
+// ("C:\data\X.DAT", "C:X.DAT").
+struct PathInDirectory {
+    std::string directory;
+    std::string name;
+};
+PathInDirectory splitPath(const std::string& path);
+
 // A file being written. Data go to a temporary file beside the target; only
 // commit() puts the complete file in place of any older file of that name.
 // Until then, and whenever a step fails, the older file stays as it was. A

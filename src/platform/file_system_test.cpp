@@ -105,10 +105,19 @@ std::unique_ptr<Backend> fakeBackend() {
     return std::make_unique<FakeBackend>();
 }
 
+// Windows finds a file whatever the letter case of the name asked for, as
+// DOS did; POSIX systems and the fake tell the cases apart.
+#ifdef _WIN32
+constexpr bool systemNamesIgnoreCase = true;
+#else
+constexpr bool systemNamesIgnoreCase = false;
+#endif
+
 // An implementation under test, by the name its cases carry.
 struct BackendKind {
     const char* name;
     std::unique_ptr<Backend> (*make)();
+    bool namesIgnoreCase;
 };
 
 void PrintTo(const BackendKind& kind, std::ostream* os) {
@@ -222,7 +231,11 @@ TEST_P(FileSystemContractTest, RemoveAndProbe) {
     put("A.DAT", "a");
     put("B.DAT", "b");
     EXPECT_TRUE(files().probe("A.DAT").ok());
-    EXPECT_EQ(files().probe("a.dat").condition, Condition::NotFound);
+    if (GetParam().namesIgnoreCase) {
+        EXPECT_TRUE(files().probe("a.dat").ok());
+    } else {
+        EXPECT_EQ(files().probe("a.dat").condition, Condition::NotFound);
+    }
     EXPECT_TRUE(files().remove("A.DAT").ok());
     EXPECT_EQ(files().probe("A.DAT").condition, Condition::NotFound);
     EXPECT_EQ(list("*.dat"), std::vector<std::string>{"B.DAT"});
@@ -269,9 +282,11 @@ TEST_P(FileSystemContractTest, NamesReachingOutsideTheDirectoryAreRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(System, FileSystemContractTest,
-                         testing::Values(BackendKind{"System", &realBackend}), backendName);
+                         testing::Values(BackendKind{"System", &realBackend,
+                                                     systemNamesIgnoreCase}),
+                         backendName);
 INSTANTIATE_TEST_SUITE_P(Fake, FileSystemContractTest,
-                         testing::Values(BackendKind{"Fake", &fakeBackend}), backendName);
+                         testing::Values(BackendKind{"Fake", &fakeBackend, false}), backendName);
 
 }  // namespace
 }  // namespace platform

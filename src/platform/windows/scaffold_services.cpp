@@ -2,21 +2,11 @@
 // Windows implementations are still being written, so that the rest links.
 // Each is deleted here as its real implementation lands.
 #include "platform/console.h"
-#include "platform/file_system.h"
-#include "platform/printer.h"
 
 namespace platform {
 
 std::unique_ptr<Console> openSystemConsole(Status& status) {
     status = failure(Condition::Other, "", "no console yet");
-    return nullptr;
-}
-
-std::unique_ptr<Printer> systemPrinter(std::chrono::milliseconds) {
-    return nullptr;
-}
-
-std::unique_ptr<FileSystem> systemFileSystem(std::string) {
     return nullptr;
 }
 
