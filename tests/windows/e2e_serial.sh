@@ -12,6 +12,9 @@ set -euo pipefail
 : "${ZORVIN:?ZORVIN must name zorvin.exe}"
 : "${ZORVIN_BUILD_DIR:?ZORVIN_BUILD_DIR must name the build directory}"
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+# A wine prefix of this test's own, whose registry it changes and whose
+# server it restarts; made once and kept with the build.
+export WINEPREFIX=$ZORVIN_BUILD_DIR/wineprefix-serial WINEDEBUG=-all
 
 work=$(mktemp -d)
 export LC_ALL=C.UTF-8
@@ -46,9 +49,6 @@ cmake --preset release -S "$source_dir" -B "$tools" >/dev/null
 cmake --build "$tools" --parallel 4 --target zorvin zorvin-radio-sim >/dev/null
 linux_zorvin=$tools/zorvin
 
-# A wine prefix of this test's own, whose registry it changes and whose
-# server it restarts; made once and kept with the build.
-export WINEPREFIX=$ZORVIN_BUILD_DIR/wineprefix-serial WINEDEBUG=-all
 # A program that holds a device exclusively keeps everyone else from opening
 # it but root; as root, wine's server (which opens the devices) runs without
 # that privilege.
