@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/status.h"
@@ -15,6 +16,9 @@ namespace platform {
 
 constexpr int screenRows = 25;
 constexpr int screenColumns = 80;
+
+// What a console smaller than the screen shows in its place.
+constexpr std::string_view enlargeRequest = "Please enlarge the terminal to 80 x 25.";
 
 struct Cell {
     uint8_t character = ' ';   // code page 437
