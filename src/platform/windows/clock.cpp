@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -65,7 +66,16 @@ void MonotonicClock::sleepUntil(Nanoseconds deadline) {
 }
 
 void MonotonicClock::sleepUntilPrecisely(Nanoseconds deadline) {
-    sleepUntil(deadline - preciseSleepMargin);
+    // How late this thread's timer has woken lately, at most 2 ms: where
+    // timers keep to whole milliseconds (wine, or a Windows without the
+    // high-resolution kind) a wake-up comes up to a millisecond late, and the
+    // margin alone would leave every pause that much too long. It follows a
+    // later wake-up at once and an earlier one slowly.
+    thread_local Nanoseconds lateness{0};
+    const Nanoseconds wake = deadline - preciseSleepMargin - lateness;
+    sleepUntil(wake);
+    const Nanoseconds late = std::min(now() - wake, Nanoseconds{std::chrono::milliseconds(2)});
+    lateness = late > lateness ? late : lateness - (lateness - late) / 16;
     while (now() < deadline) {
     }
 }
