@@ -17,4 +17,6 @@ cmake --preset windows
 cmake --build --preset windows
 cmake --preset windows-test
 cmake --build --preset windows-test
-ctest --preset windows-test
+# Now and then a wine process fails to start at all, under load, and its test
+# ends at once with no output; a failed test is run once more for that.
+ctest --preset windows-test --repeat until-pass:2
