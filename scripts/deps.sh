@@ -12,6 +12,10 @@ if [ "${1:-}" = test ]; then
     # The install test: manual pages, the bash completion, the Debian package
     # and its checker.
     packages+=(groff-base mandoc bash-completion zsh fish dpkg-dev file lintian)
+    # The Windows edition: the cross compiler, GoogleTest's sources to build
+    # with it, and wine to run the tests; its package's check, and the text
+    # of what the Windows printer prints.
+    packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 unzip ghostscript)
 fi
 
 missing=()

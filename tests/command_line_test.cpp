@@ -66,6 +66,10 @@ TEST_F(CommandLineTest, WrongUsageIsOneLineAndWhereToLook) {
          "zorvin program: missing --port DEVICE\nTry 'zorvin program --help'.\n"},
         {{"read", "--port=sim", "x.dat"},
          "zorvin read: unexpected argument 'x.dat'\nTry 'zorvin read --help'.\n"},
+        {{"ports", "/dev/ttyS0"},
+         "zorvin ports: unexpected argument '/dev/ttyS0'\nTry 'zorvin ports --help'.\n"},
+        {{"ports", "--port", "sim"},
+         "zorvin ports: unknown option '--port'\nTry 'zorvin ports --help'.\n"},
     };
     for (const auto& c : cases) {
         const RunResult run = zorvin(c.args);
@@ -88,6 +92,7 @@ TEST_F(CommandLineTest, HelpOfEveryCommandOnStandardOutput) {
         {{"report", "--name", "N", "-h"}, "Usage: zorvin report FILE.DAT"},
         {{"program", "-h"}, "Usage: zorvin program FILE.DAT"},
         {{"read", "--port", "sim", "--help"}, "Usage: zorvin read --port DEVICE"},
+        {{"ports", "-h"}, "Usage: zorvin ports"},
     };
     for (const auto& c : cases) {
         const RunResult run = zorvin(c.args);

@@ -83,7 +83,7 @@ check_replies() { bash "$source_dir/tests/completion_replies.sh" "$completion"; 
 page_text=$(zcat "$pages/zorvin.1.gz" | groff -man -Tascii -rLL=250n -rHY=0 -P-cbou)
 help_options() { grep -oE '(^|[][ ,(|])--?[a-z][a-z0-9-]*' | sed 's/^[^-]*//' | sort -u; }
 page_names() { grep -qE -- "(^|[^a-z-])$1([^a-z-]|$)" <<<"$page_text"; }
-known="image decode report program read verify export import diff"
+known="image decode report program read verify export import diff ports"
 listed=$("$ZORVIN" --help | sed -nE 's/^ +([a-z]+) .*/\1/p')
 offered=" $(replies 'zorvin ') "
 for sub in $(printf '%s\n' $known $listed | sort -u); do
@@ -116,8 +116,10 @@ mkdir "$work/bin"
 printf '#!/bin/sh\n[ "$1" = -e ] && printf "Office\\nLabels\\n"\n' >"$work/bin/lpstat"
 chmod +x "$work/bin/lpstat"
 (cd "$work/files" && PATH=$work/bin:$PATH check_replies) <<EOF || fail "completion of file arguments"
-zorvin |decode diff export image import program read report verify
+zorvin |decode diff export image import ports program read report verify
 zorvin re|read report
+zorvin ports |--help --version -h
+zorvin p|ports program
 zorvin image |$data
 zorvin image A.DAT -o |$all
 zorvin report |$data
@@ -155,7 +157,7 @@ EOF
 
 # zsh and fish, as their users see the completions: the subcommands, and the
 # options of read.
-subcommands="decode diff export image import program read report verify"
+subcommands="decode diff export image import ports program read report verify"
 read_options="--help --port --quiet --trace --version -h -o -q"
 sorted() { tr -s ' \t' '\n\n' | grep -v '^$' | sort | tr '\n' ' ' | sed 's/ $//'; }
 fish_replies() {

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/serial_port.h"
 #include "radio/radio_data.h"
 
 namespace platform {
 class Clock;
 class FileSystem;
 class Printer;
-class SerialPorts;
 }  // namespace platform
 
 namespace ui {
@@ -22,8 +22,8 @@ class Toolkit;
 namespace app {
 
 struct Settings {
-    std::string com1Device = "/dev/ttyS0";  // any path, or "sim"
-    std::string com2Device = "/dev/ttyS1";
+    std::string com1Device = platform::defaultCom1Device;  // any device, or "sim"
+    std::string com2Device = platform::defaultCom2Device;
     std::string printer;  // a queue name, a device file or file:PATH; empty = default queue
 };
 

@@ -283,7 +283,7 @@ TEST(StartUpTest, PortMarksFollowThePortsPresent) {
 TEST(StartUpTest, ComPortsNameTheDevicesOfTheSettings) {
     Settings custom;
     custom.com2Device = "/dev/ttyUSB0";
-    EXPECT_EQ(portDevice(custom, 1), "/dev/ttyS0");
+    EXPECT_EQ(portDevice(custom, 1), platform::defaultCom1Device);
     EXPECT_EQ(portDevice(custom, 2), "/dev/ttyUSB0");
 }
 

@@ -1,7 +1,5 @@
 #include "cli/command_ports.h"
 
-#include <unistd.h>
-
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,7 +34,7 @@ std::vector<NamedFile> filesNamed(const ParsedArguments& args) {
         if (operand.empty()) continue;
         // The operands of the traced subcommands are files to read.
         if (operand == "-") {
-            files.push_back({"standard input", platform::identityOf(STDIN_FILENO)});
+            files.push_back({"standard input", platform::standardInputIdentity()});
         } else {
             files.push_back({quotedName(operand), platform::identityAt(operand)});
         }
@@ -46,7 +44,7 @@ std::vector<NamedFile> filesNamed(const ParsedArguments& args) {
         for (const std::string& value : values) {
             if (option == "--port" && value == "sim") continue;  // no file
             if (option == "-o" && value == "-") {
-                files.push_back({"standard output", platform::identityOf(STDOUT_FILENO)});
+                files.push_back({"standard output", platform::standardOutputIdentity()});
             } else {
                 files.push_back({quotedName(value), platform::identityAt(value)});
             }

@@ -3,6 +3,7 @@
 // simulated radios ("sim", "sim:FILE"), paced on the monotonic clock, and
 // traced to a file on request.
 
+#include <memory>
 #include <string>
 
 #include "cli/arguments.h"
@@ -11,9 +12,9 @@
 #include "link/simulated_radio.h"
 #include "link/traced_port.h"
 #include "platform/clock.h"
-#include "platform/posix_file_system.h"
+#include "platform/file_system.h"
+#include "platform/serial_port.h"
 #include "platform/status.h"
-#include "platform/termios_serial.h"
 
 namespace cli {
 
@@ -32,9 +33,9 @@ inline bool quiet(const ParsedArguments& args) {
 
 struct CommandPorts {
     platform::MonotonicClock clock;
-    platform::TermiosSerialPorts system{clock, platform::systemLockDirectory};
-    radiolink::PortsWithSimulatedRadio simulated{system, clock, radiolink::blankRadioMemory(),
-                                                 platform::posixDirectoryFiles};
+    std::unique_ptr<platform::SerialPorts> system = platform::systemSerialPorts(clock);
+    radiolink::PortsWithSimulatedRadio simulated{*system, clock, radiolink::blankRadioMemory(),
+                                                 platform::systemFileSystem};
     // Where the ports are opened: the system's, "sim" and "sim:FILE", traced
     // once a trace has been started.
     radiolink::TracedSerialPorts ports{simulated};

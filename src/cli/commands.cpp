@@ -12,12 +12,14 @@
 #include "cli/image_command.h"
 #include "cli/import_command.h"
 #include "cli/messages.h"
+#include "cli/ports_command.h"
 #include "cli/program_command.h"
 #include "cli/quoted_name.h"
 #include "cli/read_command.h"
 #include "cli/report_command.h"
 #include "cli/settings.h"
 #include "cli/verify_command.h"
+#include "platform/serial_port.h"
 
 namespace cli {
 namespace {
@@ -31,9 +33,15 @@ const std::string usageText =
         "These three options are the full-screen program's only:\n"
         "\n"
         "  --com1 DEVICE      the device behind COM1 (default $ZORVIN_COM1, else\n"
-        "                     /dev/ttyS0)\n"
+        "                     ") +
+    platform::defaultCom1Device +
+    std::string(
+        ")\n"
         "  --com2 DEVICE      the device behind COM2 (default $ZORVIN_COM2, else\n"
-        "                     /dev/ttyS1)\n"
+        "                     ") +
+    platform::defaultCom2Device +
+    std::string(
+        ")\n"
         "  --printer DESTINATION\n"
         "                     where Print goes: a queue of the printing service, a\n"
         "                     printer device file or file:PATH (default\n"
@@ -56,6 +64,7 @@ const std::string usageText =
         "  import LIST.csv -o OUT.DAT [--base FILE.DAT] [--band uhf|vhf]\n"
         "                                     a data file from a CSV channel list\n"
         "  diff A.DAT B.DAT                   the differences between two data files\n"
+        "  ports                              the serial ports of this machine\n"
         "A file to read given as \"-\" is standard input; -o - is standard output.\n"
         "--trace FILE (ZORVIN_TRACE=FILE for the full-screen program) writes every\n"
         "byte sent and received to FILE: the first thing to try when a cable does not\n"
@@ -77,7 +86,7 @@ constexpr Subcommand subcommands[] = {
     {"report", reportCommand, reportSyntax}, {"program", programCommand, programSyntax},
     {"read", readCommand, readSyntax},       {"verify", verifyCommand, verifySyntax},
     {"export", exportCommand, exportSyntax}, {"import", importCommand, importSyntax},
-    {"diff", diffCommand, diffSyntax},
+    {"diff", diffCommand, diffSyntax},       {"ports", portsCommand, portsSyntax},
 };
 
 const Subcommand* subcommandNamed(const std::string& name) {

@@ -10,9 +10,9 @@
 #include "cli/command_ports.h"
 #include "cli/messages.h"
 #include "cli/quoted_name.h"
-#include "platform/posix_file_system.h"
-#include "platform/system_printer.h"
-#include "platform/terminal_console.h"
+#include "platform/console.h"
+#include "platform/file_system.h"
+#include "platform/printer.h"
 #include "ui/menu.h"
 #include "ui/toolkit.h"
 
@@ -61,7 +61,7 @@ int fullScreenCommand(const app::Settings& settings) {
         }
     }
     platform::Status status;
-    std::unique_ptr<platform::TerminalConsole> console = platform::TerminalConsole::open(status);
+    std::unique_ptr<platform::Console> console = platform::openSystemConsole(status);
     if (!console) {
         printErrorAbout(status.subject, status.reason);
         return 1;
@@ -69,14 +69,14 @@ int fullScreenCommand(const app::Settings& settings) {
 
     ui::Toolkit tk(*console);
     ui::MenuBar menubar(tk);
-    platform::PosixFileSystem files;
-    platform::SystemPrinter printer;
+    std::unique_ptr<platform::FileSystem> files = platform::systemFileSystem();
+    std::unique_ptr<platform::Printer> printer = platform::systemPrinter();
     // GCC 12 at -O2 warns that the session's file name may be used
     // uninitialised here, although every member is initialised (a false
     // positive of its aggregate initialisation with a string member).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-    app::App app{{}, {}, 0, settings, tk, ports.clock, files, printer, ports.ports, &menubar};
+    app::App app{{}, {}, 0, settings, tk, ports.clock, *files, *printer, ports.ports, &menubar};
 #pragma GCC diagnostic pop
     // A stop with a message gives the terminal back before the message shows.
     tk.set_fatal([&console, &traceStop](const std::string& message) {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/file_system.h"
-#include "platform/posix_file_system.h"
 #include "radio/data_file.h"
 
 namespace cli {
@@ -59,16 +58,15 @@ std::string inputName(const std::string& path) {
 bool readPathFile(const std::string& path, std::string& contents) {
     if (path == "-") return readStandardInput(contents);
     const platform::PathInDirectory split = platform::splitPath(path);
-    platform::PosixFileSystem files(split.directory);
-    return report(files.read(split.name, contents), path);
+    return report(platform::systemFileSystem(split.directory)->read(split.name, contents), path);
 }
 
 bool writePathFile(const std::string& path, std::string_view bytes) {
     if (path == "-") return writeStandardOutput(bytes);
     const platform::PathInDirectory split = platform::splitPath(path);
-    platform::PosixFileSystem files(split.directory);
     std::unique_ptr<platform::FileWriter> writer;
-    if (!report(files.create(split.name, writer), path)) return false;
+    if (!report(platform::systemFileSystem(split.directory)->create(split.name, writer), path))
+        return false;
     if (!report(writer->write(bytes), path)) return false;
     return report(writer->commit(), path);
 }

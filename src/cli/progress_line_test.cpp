@@ -3,18 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+
+#include "kit/written_text.h"
 
 namespace cli {
 namespace {
 
 TEST(ProgressLineTest, EachTextReplacesTheLastInPlaceAndTheEndMovesToANewLine) {
-    char* buffer = nullptr;
-    size_t size = 0;
-    std::FILE* stream = open_memstream(&buffer, &size);
-    ASSERT_NE(stream, nullptr);
-    {
+    const std::string written = testkit::writtenText([](std::FILE* stream) {
         ProgressLine line(stream);
         line.end();  // nothing shown yet: nothing to end
         line.show("pass 1 of 100");
@@ -22,10 +19,7 @@ TEST(ProgressLineTest, EachTextReplacesTheLastInPlaceAndTheEndMovesToANewLine) {
         line.show("pass 3 of 100!");
         line.end();
         line.show("next");
-    }
-    std::fclose(stream);
-    const std::string written(buffer, size);
-    std::free(buffer);
+    });
     EXPECT_EQ(written, "\rpass 1 of 100\rpass 2       \rpass 3 of 100!\n\rnext");
 }
 

@@ -22,14 +22,14 @@ ParsedArguments optionsOf(std::map<std::string, std::string, std::less<>> values
 
 TEST(SettingsTest, DefaultsThenEnvironmentThenOptions) {
     const app::Settings plain = settingsOf({}, environmentOf({}));
-    EXPECT_EQ(plain.com1Device, "/dev/ttyS0");
-    EXPECT_EQ(plain.com2Device, "/dev/ttyS1");
+    EXPECT_EQ(plain.com1Device, platform::defaultCom1Device);
+    EXPECT_EQ(plain.com2Device, platform::defaultCom2Device);
     EXPECT_EQ(plain.printer, "");
 
     auto env = environmentOf({{"ZORVIN_COM1", "sim"}, {"ZORVIN_PRINTER", "office"}});
     const app::Settings fromEnv = settingsOf({}, env);
     EXPECT_EQ(fromEnv.com1Device, "sim");
-    EXPECT_EQ(fromEnv.com2Device, "/dev/ttyS1");
+    EXPECT_EQ(fromEnv.com2Device, platform::defaultCom2Device);
     EXPECT_EQ(fromEnv.printer, "office");
 
     const app::Settings both = settingsOf(
@@ -41,7 +41,7 @@ TEST(SettingsTest, DefaultsThenEnvironmentThenOptions) {
     EXPECT_EQ(both.printer, "file:out.txt");
 
     const app::Settings emptyVariable = settingsOf({}, environmentOf({{"ZORVIN_COM2", ""}}));
-    EXPECT_EQ(emptyVariable.com2Device, "/dev/ttyS1");
+    EXPECT_EQ(emptyVariable.com2Device, platform::defaultCom2Device);
 }
 
 }  // namespace

@@ -4,31 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <functional>
 #include <string>
 
 #include "cli/program_progress.h"
 #include "cli/read_progress.h"
+#include "kit/written_text.h"
 #include "platform/clock.h"
 
 namespace cli {
 namespace {
 
 using std::chrono::seconds;
-
-// What `write` writes to a stream.
-std::string written(const std::function<void(std::FILE*)>& write) {
-    char* buffer = nullptr;
-    size_t size = 0;
-    std::FILE* stream = open_memstream(&buffer, &size);
-    if (stream == nullptr) return "no stream";
-    write(stream);
-    std::fclose(stream);
-    std::string text(buffer, size);
-    std::free(buffer);
-    return text;
-}
 
 // Two ports at the same pace, the second failing after its first pass; the
 // clock moves a second with each block.
@@ -46,9 +32,9 @@ void programTwoPorts(std::FILE* stream, bool terminal) {
 }
 
 TEST(TransferProgressViewsTest, ProgramShowsTheMostAdvancedPortOnce) {
-    EXPECT_EQ(written([](std::FILE* s) { programTwoPorts(s, false); }),
+    EXPECT_EQ(testkit::writtenText([](std::FILE* s) { programTwoPorts(s, false); }),
               "pass 1 of 100 sent\npass 2 of 100 sent\npass 3 of 100 sent\n");
-    EXPECT_EQ(written([](std::FILE* s) { programTwoPorts(s, true); }),
+    EXPECT_EQ(testkit::writtenText([](std::FILE* s) { programTwoPorts(s, true); }),
               "\rpass 1 of 100, 525 of 56000 bytes, 0:01 elapsed, 1:46 left"
               "\rpass 1 of 100, 560 of 56000 bytes, 0:02 elapsed, 3:18 left"
               "\rpass 2 of 100, 1085 of 56000 bytes, 0:03 elapsed, 2:32 left"
@@ -59,7 +45,7 @@ TEST(TransferProgressViewsTest, ProgramShowsTheMostAdvancedPortOnce) {
 
 TEST(TransferProgressViewsTest, ReadTellsTheBeginningAndTheEndOrUpdatesOneLine) {
     const auto read = [](bool terminal) {
-        return written([terminal](std::FILE* s) {
+        return testkit::writtenText([terminal](std::FILE* s) {
             platform::VirtualClock clock;
             ReadProgressView view(clock, s, terminal);
             for (int done : {4, 5, 256}) {

@@ -9,7 +9,7 @@
 #include "kit/test_directory.h"
 #include "kit/transfer_test_data.h"
 #include "link/simulated_radio.h"
-#include "platform/posix_file_system.h"
+#include "platform/file_system.h"
 
 namespace radiolink {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 class RadioMemoryFileTest : public testing::Test {
   protected:
     platform::Status open(const std::string& name, std::unique_ptr<RadioMemoryFile>& file) {
-        return RadioMemoryFile::open(platform::posixDirectoryFiles, (dir / name).string(), file);
+        return RadioMemoryFile::open(platform::systemFileSystem, (dir / name).string(), file);
     }
     static std::string bytesOf(const radio::RadioImage& image) {
         return std::string(image.begin(), image.end());

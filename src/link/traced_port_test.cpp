@@ -6,7 +6,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "kit/fake_serial_port.h"
 #include "kit/test_directory.h"
@@ -75,21 +74,6 @@ TEST_F(TracedPortTest, APortThatCannotBeOpenedIsTracedWithWhy) {
     EXPECT_FALSE(serialInit(line, traced, "/dev/ttyS9"));
     EXPECT_EQ(line.failure.reason, "/dev/ttyS9 cannot be opened");
     EXPECT_EQ(traceText(), "0 /dev/ttyS9 ! /dev/ttyS9 cannot be opened\n");
-}
-
-TEST_F(TracedPortTest, TheFirstLineThatCannotBeWrittenIsToldOnceAndStopsTheTrace) {
-    std::unique_ptr<platform::AppendLog> log;
-    ASSERT_TRUE(platform::AppendLog::open("/dev/full", log).ok());
-    std::vector<std::string> told;
-    traced.traceTo(
-        std::make_unique<Trace>(std::move(log), clock, [&told](const platform::Status& failure) {
-            told.push_back(failure.subject + ": " + failure.reason);
-        }));
-    testkit::FakeSerialPort& port = radio();
-    ASSERT_TRUE(serialInit(line, traced, "/dev/ttyUSB0"));
-    for (uint8_t b : {0x10, 0x20, 0x30}) EXPECT_TRUE(serialSendByte(line, b)) << "goes on";
-    EXPECT_EQ(told, std::vector<std::string>{"/dev/full: No space left on device"});
-    EXPECT_EQ(port.written().size(), 3u);
 }
 
 TEST_F(TracedPortTest, WithoutATraceThePortsAreTheirOwnAndNothingIsWritten) {

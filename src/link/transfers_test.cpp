@@ -6,7 +6,7 @@
 #include "kit/test_directory.h"
 #include "kit/transfer_test_data.h"
 #include "link/simulated_port.h"
-#include "platform/posix_file_system.h"
+#include "platform/file_system.h"
 #include "radio/data_file.h"
 #include "radio/radio_image.h"
 #include "radio/wire_form.h"
@@ -183,7 +183,7 @@ TEST_F(TransferTest, AByteThatDoesNotFitItsPlaceEndsTheReadAsAFailure) {
 
 TEST_F(TransferTest, TheSimulatedRadioKeepsWhatWasProgrammedForTheNextRead) {
     const radio::RadioImage blank{};
-    PortsWithSimulatedRadio withSim(ports, clock, blank, platform::posixDirectoryFiles);
+    PortsWithSimulatedRadio withSim(ports, clock, blank, platform::systemFileSystem);
     EXPECT_TRUE(withSim.present("sim"));
     EXPECT_FALSE(withSim.present("/dev/ttyUSB0"));
 
@@ -208,7 +208,7 @@ TEST_F(TransferTest, TheSimulatedRadioOfAFileKeepsWhatWasProgrammedBeyondItsPort
     testkit::TestDirectory dir;
     const std::string device = "sim:" + (dir / "radio.img").string();
     {
-        PortsWithSimulatedRadio withSim(ports, clock, {}, platform::posixDirectoryFiles);
+        PortsWithSimulatedRadio withSim(ports, clock, {}, platform::systemFileSystem);
         EXPECT_TRUE(withSim.present(device));
         ASSERT_TRUE(serialInit(line, withSim, device)) << line.failure.reason;
         int blocks = 0;
@@ -220,7 +220,7 @@ TEST_F(TransferTest, TheSimulatedRadioOfAFileKeepsWhatWasProgrammedBeyondItsPort
     EXPECT_EQ(dir.contents("radio.img"), std::string(image.begin(), image.end()));
 
     // As a later run of the program would find it.
-    PortsWithSimulatedRadio later(ports, clock, {}, platform::posixDirectoryFiles);
+    PortsWithSimulatedRadio later(ports, clock, {}, platform::systemFileSystem);
     SerialLine reading(clock);
     ASSERT_TRUE(serialInit(reading, later, device)) << reading.failure.reason;
     radio::RadioData read = before();
@@ -232,7 +232,7 @@ TEST_F(TransferTest, TheSimulatedRadioOfAFileKeepsWhatWasProgrammedBeyondItsPort
 TEST_F(TransferTest, ASimulatedRadioWhoseFileCannotBeUsedFailsToOpenNamingTheDevice) {
     testkit::TestDirectory dir;
     dir.write("FLEET.DAT", "a data file, not a radio memory");
-    PortsWithSimulatedRadio withSim(ports, clock, {}, platform::posixDirectoryFiles);
+    PortsWithSimulatedRadio withSim(ports, clock, {}, platform::systemFileSystem);
     for (const std::string& device :
          {"sim:" + (dir / "FLEET.DAT").string(), "sim:" + (dir / "missing/radio.img").string()}) {
         EXPECT_FALSE(serialInit(line, withSim, device));

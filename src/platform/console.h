@@ -5,14 +5,20 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/clock.h"
+#include "platform/status.h"
 
 namespace platform {
 
 constexpr int screenRows = 25;
 constexpr int screenColumns = 80;
+
+// What a console smaller than the screen shows in its place.
+constexpr std::string_view enlargeRequest = "Please enlarge the terminal to 80 x 25.";
 
 struct Cell {
     uint8_t character = ' ';   // code page 437
@@ -90,5 +96,10 @@ class Console {
     // Nothing on a terminal without titles.
     virtual void setTitle(const std::string& text) = 0;
 };
+
+// The console of this machine that the program was started in, taken over
+// for the screen. Null, with the failure in `status`, when that cannot be
+// done; nothing has been written to it then.
+std::unique_ptr<Console> openSystemConsole(Status& status);
 
 }  // namespace platform

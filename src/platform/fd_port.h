@@ -14,10 +14,6 @@
 
 namespace platform {
 
-// A write that the device has not taken within this time means the device is
-// gone or stuck: at 9600 baud without flow control a byte leaves in 1.15 ms.
-constexpr Nanoseconds writeStallLimit = std::chrono::seconds(1);
-
 template <class Port>
 class FdPort : public Port {
   public:

@@ -1,6 +1,7 @@
 #include "platform/file_identity.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -23,6 +24,14 @@ std::optional<FileIdentity> identityOf(int fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return std::nullopt;
     return identityOfStat(st);
+}
+
+std::optional<FileIdentity> standardInputIdentity() {
+    return identityOf(STDIN_FILENO);
+}
+
+std::optional<FileIdentity> standardOutputIdentity() {
+    return identityOf(STDOUT_FILENO);
 }
 
 bool sameFileOrDevice(const FileIdentity& a, const FileIdentity& b) {

@@ -3,18 +3,17 @@
 // links, or for device files the same device number, so that a name given
 // twice in other words is recognised as one.
 
-#include <sys/types.h>
-
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace platform {
 
 struct FileIdentity {
-    dev_t device = 0;  // of the file system holding the file
-    ino_t inode = 0;
-    mode_t type = 0;         // the file type bits of st_mode
-    dev_t deviceNumber = 0;  // of a character or block device file; 0 otherwise
+    uint64_t device = 0;        // the file system holding the file
+    uint64_t inode = 0;         // the file within it
+    unsigned type = 0;          // the kind of file (the file type bits of st_mode)
+    uint64_t deviceNumber = 0;  // of a character or block device file; 0 otherwise
 };
 
 // The identity of the file at `path`, links followed; nothing when it is not
@@ -23,6 +22,10 @@ std::optional<FileIdentity> identityAt(const std::string& path);
 
 // The identity of the open file `fd`.
 std::optional<FileIdentity> identityOf(int fd);
+
+// The identities of the program's standard input and output.
+std::optional<FileIdentity> standardInputIdentity();
+std::optional<FileIdentity> standardOutputIdentity();
 
 // The same file, or device files of the same type and device number.
 bool sameFileOrDevice(const FileIdentity& a, const FileIdentity& b);

@@ -12,12 +12,6 @@ bool isPlainFileName(std::string_view name) {
            name.find_first_of(std::string_view{"/\0", 2}) == std::string_view::npos;
 }
 
-PathInDirectory splitPath(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return {".", path};
-    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
-}
-
 namespace {
 
 char foldCase(char c) {

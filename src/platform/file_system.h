@@ -18,14 +18,6 @@ namespace platform {
 // Whether `name` names an entry of the directory itself and nothing else.
 bool isPlainFileName(std::string_view name);
 
-// A path as the file services take it: the directory (".", or "/" for the
-// root) and the plain name in it.
-struct PathInDirectory {
-    std::string directory;
-    std::string name;
-};
-PathInDirectory splitPath(const std::string& path);
-
 // Whether `name` matches `pattern` without regard to ASCII letter case. "*"
 // stands for any run of characters, every other character for itself.
 bool matchesPattern(std::string_view pattern, std::string_view name);
@@ -39,6 +31,16 @@ constexpr std::size_t maxReadSize = 16 * 1024 * 1024;
 // Why a file of `size` bytes is not read: "N bytes, more than the limit of
 // 16777216 bytes (16 MiB) of a file read".
 std::string tooLargeReason(unsigned long long size);
+
+// A path as the directory that holds the file and the file's plain name in
+// it, by this system's rules: "data/X.DAT" is "data" and "X.DAT", "X.DAT" is
+// "." and "X.DAT"; on Windows a backslash and a drive also separate
+// ("C:\data\X.DAT", "C:X.DAT").
+struct PathInDirectory {
+    std::string directory;
+    std::string name;
+};
+PathInDirectory splitPath(const std::string& path);
 
 // A file being written. Data go to a temporary file beside the target; only
 // commit() puts the complete file in place of any older file of that name.
@@ -83,5 +85,10 @@ class FileSystem {
     // when there is no such file, else what prevented opening it.
     virtual Status probe(std::string_view name) = 0;
 };
+
+// The files of `directory` on this machine's file system (written as
+// FileWriter says; a write also removes the temporary files that ended
+// processes left in the target's directory).
+std::unique_ptr<FileSystem> systemFileSystem(std::string directory = ".");
 
 }  // namespace platform

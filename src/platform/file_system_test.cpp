@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "kit/fake_file_system.h"
 #include "kit/test_directory.h"
-#include "platform/posix_file_system.h"
 
 namespace platform {
 namespace {
@@ -78,7 +78,8 @@ class RealBackend final : public Backend {
 
   private:
     testkit::TestDirectory dir_;
-    PosixFileSystem files_{dir_.path().string()};
+    std::unique_ptr<FileSystem> system_ = systemFileSystem(dir_.path().string());
+    FileSystem& files_ = *system_;
 };
 
 class FakeBackend final : public Backend {
@@ -104,10 +105,19 @@ std::unique_ptr<Backend> fakeBackend() {
     return std::make_unique<FakeBackend>();
 }
 
+// Windows finds a file whatever the letter case of the name asked for, as
+// DOS did; POSIX systems and the fake tell the cases apart.
+#ifdef _WIN32
+constexpr bool systemNamesIgnoreCase = true;
+#else
+constexpr bool systemNamesIgnoreCase = false;
+#endif
+
 // An implementation under test, by the name its cases carry.
 struct BackendKind {
     const char* name;
     std::unique_ptr<Backend> (*make)();
+    bool namesIgnoreCase;
 };
 
 void PrintTo(const BackendKind& kind, std::ostream* os) {
@@ -221,7 +231,11 @@ TEST_P(FileSystemContractTest, RemoveAndProbe) {
     put("A.DAT", "a");
     put("B.DAT", "b");
     EXPECT_TRUE(files().probe("A.DAT").ok());
-    EXPECT_EQ(files().probe("a.dat").condition, Condition::NotFound);
+    if (GetParam().namesIgnoreCase) {
+        EXPECT_TRUE(files().probe("a.dat").ok());
+    } else {
+        EXPECT_EQ(files().probe("a.dat").condition, Condition::NotFound);
+    }
     EXPECT_TRUE(files().remove("A.DAT").ok());
     EXPECT_EQ(files().probe("A.DAT").condition, Condition::NotFound);
     EXPECT_EQ(list("*.dat"), std::vector<std::string>{"B.DAT"});
@@ -267,10 +281,12 @@ TEST_P(FileSystemContractTest, NamesReachingOutsideTheDirectoryAreRefused) {
     EXPECT_EQ(contentsOf("X.DAT"), "x");
 }
 
-INSTANTIATE_TEST_SUITE_P(Posix, FileSystemContractTest,
-                         testing::Values(BackendKind{"Posix", &realBackend}), backendName);
+INSTANTIATE_TEST_SUITE_P(System, FileSystemContractTest,
+                         testing::Values(BackendKind{"System", &realBackend,
+                                                     systemNamesIgnoreCase}),
+                         backendName);
 INSTANTIATE_TEST_SUITE_P(Fake, FileSystemContractTest,
-                         testing::Values(BackendKind{"Fake", &fakeBackend}), backendName);
+                         testing::Values(BackendKind{"Fake", &fakeBackend, false}), backendName);
 
 }  // namespace
 }  // namespace platform

@@ -43,6 +43,12 @@ bool processAlive(pid_t pid) {
     return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
+// The owner of the lock file at path while it is alive, else 0.
+pid_t liveLockOwner(const std::string& path) {
+    const pid_t owner = lockOwner(path);
+    return owner > 0 && processAlive(owner) ? owner : 0;
+}
+
 enum class Made { Yes, Exists, Cannot };
 
 // Makes the lock file at path for this process. It is written under a name
@@ -77,9 +83,7 @@ Status PortLockFile::take(const std::string& directory, const std::string& devic
     // A second round only when another program made its lock file between
     // the look and the making of ours.
     for (int round = 0; round < 2; ++round) {
-        if (const pid_t owner = lockOwner(path); owner > 0 && processAlive(owner)) {
-            return portInUse(device, owner);
-        }
+        if (const pid_t owner = liveLockOwner(path); owner > 0) return portInUse(device, owner);
         ::unlink(path.c_str());  // the lock of a process that is gone, if any
         switch (makeLockFile(directory, path)) {
             case Made::Yes:
@@ -102,10 +106,9 @@ PortLockFile::~PortLockFile() {
     }
 }
 
-Status portInUse(const std::string& device, pid_t owner) {
-    return failure(Condition::Other, device,
-                   device + " is in use by " +
-                       (owner > 0 ? "process " + std::to_string(owner) : "another program"));
+pid_t portLockHolder(const std::string& directory, const std::string& device) {
+    const std::optional<std::string> name = lockName(device);
+    return name ? liveLockOwner(directory + "/" + *name) : 0;
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/port_in_use.h"
 #include "platform/status.h"
 
 namespace platform {
@@ -37,8 +38,8 @@ class PortLockFile {
     std::string path_;
 };
 
-// The failure of a port that another program holds: "DEVICE is in use by
-// process N", or by another program when `owner` is 0 (not known).
-Status portInUse(const std::string& device, pid_t owner);
+// The live process whose lock file in `directory` holds `device`; 0 when
+// none does (no lock file, or one of a process that is gone). Changes nothing.
+pid_t portLockHolder(const std::string& directory, const std::string& device);
 
 }  // namespace platform

@@ -131,8 +131,14 @@ Status PosixFileSystem::probe(std::string_view name) {
     return {};
 }
 
-std::unique_ptr<FileSystem> posixDirectoryFiles(const std::string& directory) {
-    return std::make_unique<PosixFileSystem>(directory);
+PathInDirectory splitPath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+std::unique_ptr<FileSystem> systemFileSystem(std::string directory) {
+    return std::make_unique<PosixFileSystem>(std::move(directory));
 }
 
 }  // namespace platform

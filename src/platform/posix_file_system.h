@@ -28,8 +28,4 @@ class PosixFileSystem final : public FileSystem {
     unsigned temporaryCount_ = 0;  // makes each temporary file name new
 };
 
-// The file system of `directory`, for the services that reach files in any
-// directory.
-std::unique_ptr<FileSystem> posixDirectoryFiles(const std::string& directory);
-
 }  // namespace platform

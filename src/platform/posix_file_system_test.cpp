@@ -30,6 +30,24 @@ class PosixFileSystemTest : public testing::Test {
     PosixFileSystem files_{dir_.path().string()};
 };
 
+TEST(PosixPathTest, APathIsItsDirectoryAndTheNameInIt) {
+    const struct {
+        const char* path;
+        const char* directory;
+        const char* name;
+    } cases[] =
+        {
+            {"X.DAT", ".", "X.DAT"},         {"data/X.DAT", "data", "X.DAT"},
+            {"/X.DAT", "/", "X.DAT"},        {"/a/b/X.DAT", "/a/b", "X.DAT"},
+            {"C:\\X.DAT", ".", "C:\\X.DAT"},  // a backslash is part of a name here
+        };
+    for (const auto& c : cases) {
+        const PathInDirectory split = splitPath(c.path);
+        EXPECT_EQ(split.directory, c.directory) << c.path;
+        EXPECT_EQ(split.name, c.name) << c.path;
+    }
+}
+
 TEST_F(PosixFileSystemTest, ListsNoDirectories) {
     fs::create_directory(dir_ / "SUB.DAT");
     fs::create_directory_symlink("SUB.DAT", dir_ / "LINK.DAT");

@@ -4,6 +4,7 @@
 // it: out of paper, an input/output error or a time-out.
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,10 @@ class Printer {
     // the printer to take it. Fails when it did not.
     virtual Status finishJob() = 0;
 };
+
+// The printers of this machine: each job goes to the destination it is
+// started with, a printer of the system's printing service or "file:PATH".
+std::unique_ptr<Printer> systemPrinter(std::chrono::milliseconds patience = defaultPrinterPatience);
 
 // The fault `condition` (OutOfPaper, IoError or TimedOut) of the printer at
 // `destination`, in the words of that fault.

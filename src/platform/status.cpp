@@ -25,18 +25,24 @@ Condition conditionOfErrno(int error) {
         case ENOENT:
             return Condition::NotFound;
         case ENOSPC:
+#ifdef EDQUOT  // the error numbers that not every system has
         case EDQUOT:
+#endif
             return Condition::DiskFull;
         case EROFS:
         case EACCES:
         case EPERM:
             return Condition::AccessDenied;
         case EIO:
+#ifdef ENOMEDIUM
         case ENOMEDIUM:
         case EMEDIUMTYPE:
+#endif
+#ifdef ESTALE
+        case ESTALE:
+#endif
         case ENXIO:
         case ENODEV:
-        case ESTALE:
         case ETIMEDOUT:
             return Condition::NotReady;
         default:

@@ -14,13 +14,15 @@ TEST(StatusTest, ErrnoClasses) {
         Condition condition;
     };
     const Case cases[] = {
-        {ENOENT, Condition::NotFound},     {ENOSPC, Condition::DiskFull},
-        {EDQUOT, Condition::DiskFull},     {EROFS, Condition::AccessDenied},
-        {EACCES, Condition::AccessDenied}, {EPERM, Condition::AccessDenied},
-        {EIO, Condition::NotReady},        {ENOMEDIUM, Condition::NotReady},
-        {ENXIO, Condition::NotReady},      {ENODEV, Condition::NotReady},
-        {EISDIR, Condition::Other},        {EFBIG, Condition::Other},
-        {ENAMETOOLONG, Condition::Other},  {EEXIST, Condition::Other},
+        {ENOENT, Condition::NotFound},    {ENOSPC, Condition::DiskFull},
+        {EROFS, Condition::AccessDenied}, {EACCES, Condition::AccessDenied},
+        {EPERM, Condition::AccessDenied}, {EIO, Condition::NotReady},
+        {ENXIO, Condition::NotReady},     {ENODEV, Condition::NotReady},
+#ifdef EDQUOT  // not every system has these
+        {EDQUOT, Condition::DiskFull},    {ENOMEDIUM, Condition::NotReady},
+#endif
+        {EISDIR, Condition::Other},       {EFBIG, Condition::Other},
+        {ENAMETOOLONG, Condition::Other}, {EEXIST, Condition::Other},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(conditionOfErrno(c.error), c.condition) << std::strerror(c.error);

@@ -27,4 +27,8 @@ Status SystemPrinter::finishJob() {
     return current_ ? current_->finishJob() : noJob();
 }
 
+std::unique_ptr<Printer> systemPrinter(std::chrono::milliseconds patience) {
+    return std::make_unique<SystemPrinter>(patience);
+}
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
-// The printer the program prints on: each job goes to the destination it is
-// started with, a queue of the printing service or a file (see Printer).
+// The printers of a POSIX machine (see systemPrinter): each job goes to the
+// destination it is started with, a queue of the printing service (CUPS), a
+// printer device file or a file.
 
 #include "platform/cups_printer.h"
 #include "platform/device_printer.h"

@@ -51,8 +51,6 @@ constexpr std::string_view kittyPop = "\x1b[<u";
 constexpr std::string_view saveTitle = "\x1b[22;2t";
 constexpr std::string_view restoreTitle = "\x1b[23;2t";
 
-constexpr std::string_view enlargeRequest = "Please enlarge the terminal to 80 x 25.";
-
 // A paste whose end marker does not come, or a terminal's string whose end
 // does not come, ends when no byte came for this long; a terminal sends the
 // whole of either at once.
@@ -449,6 +447,10 @@ bool TerminalConsole::consoleAltHeld() const {
 #else
     return false;
 #endif
+}
+
+std::unique_ptr<Console> openSystemConsole(Status& status) {
+    return TerminalConsole::open(status);
 }
 
 }  // namespace platform

@@ -4,30 +4,16 @@
 #include <cstring>
 
 #include "platform/cp437.h"
+#include "platform/pc_scan_codes.h"
 
 namespace platform {
 namespace {
 
+using namespace scan;
 using Events = std::vector<InputEvent>;
 using Fields = std::vector<std::vector<int>>;
 
 constexpr char esc = '\x1b';
-
-// PC scan codes of the extended keys.
-enum Scan {
-    shiftTab = 15,
-    f1 = 59,  // F1 to F10 are 59 to 68
-    home = 71,
-    up = 72,
-    pageUp = 73,
-    left = 75,
-    right = 77,
-    end = 79,
-    down = 80,
-    pageDown = 81,
-    insert = 82,
-    del = 83,
-};
 
 // Key codes of the kitty keyboard protocol beyond Unicode.
 constexpr int kittyLeftAlt = 57443;
@@ -50,20 +36,6 @@ constexpr size_t longestString = 4096;
 constexpr char bel = '\a';
 constexpr char can = '\x18';  // CAN and SUB cancel a string
 constexpr char sub = '\x1a';
-
-// Alt+key: the keys and their Alt scan codes.
-constexpr std::string_view altLetters = "1234567890QWERTYUIOPASDFGHJKLZXCVBNM-=";
-constexpr unsigned char altCodes[] = {120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 16,  17, 18,
-                                      19,  20,  21,  22,  23,  24,  25,  30,  31,  32,  33,  34, 35,
-                                      36,  37,  38,  44,  45,  46,  47,  48,  49,  50,  130, 131};
-static_assert(sizeof altCodes == altLetters.size());
-
-int altScanCode(int character) {
-    if (character >= 'a' && character <= 'z') character -= 'a' - 'A';
-    if (character <= 0 || character > 127) return 0;
-    size_t at = altLetters.find(static_cast<char>(character));
-    return at == std::string_view::npos ? 0 : altCodes[at];
-}
 
 InputEvent eventOf(InputKind kind) {
     InputEvent event;

@@ -5,60 +5,27 @@
 #include <string>
 #include <vector>
 
+#include "kit/input_events.h"
+
 namespace platform {
 namespace {
 
 using Events = std::vector<InputEvent>;
 
-InputEvent eventOf(InputKind kind) {
-    InputEvent e;
-    e.kind = kind;
-    return e;
-}
+using testkit::describe;
 InputEvent k(std::string text) {
-    InputEvent e;
-    e.key = std::move(text);
-    return e;
+    return testkit::keyEvent(std::move(text));
 }
 InputEvent x(int scanCode) {
-    return k(std::string{'\0', static_cast<char>(scanCode)});
+    return testkit::extendedKeyEvent(scanCode);
 }
-const InputEvent altDown = eventOf(InputKind::AltDown);
-const InputEvent altUp = eventOf(InputKind::AltUp);
+const InputEvent altDown = testkit::altDownEvent;
+const InputEvent altUp = testkit::altUpEvent;
 InputEvent alt(int scanCode) {
     return x(scanCode);
 }
 InputEvent m(int row, int column, bool left, bool right = false) {
-    InputEvent e = eventOf(InputKind::Mouse);
-    e.row = row;
-    e.column = column;
-    e.left = left;
-    e.right = right;
-    return e;
-}
-
-std::string describe(const Events& events) {
-    std::string out;
-    for (const auto& e : events) {
-        switch (e.kind) {
-            case InputKind::AltDown:
-                out += "[AltDown]";
-                break;
-            case InputKind::AltUp:
-                out += "[AltUp]";
-                break;
-            case InputKind::Mouse:
-                out += "[Mouse " + std::to_string(e.row) + "," + std::to_string(e.column) +
-                       (e.left ? " L" : "") + (e.right ? " R" : "") + "]";
-                break;
-            case InputKind::Key:
-                out += "[Key";
-                for (unsigned char c : e.key) out += " " + std::to_string(c);
-                out += "]";
-                break;
-        }
-    }
-    return out;
+    return testkit::mouseEvent(row, column, left, right);
 }
 
 struct Case {

@@ -15,6 +15,7 @@
 
 #include "platform/fd_port.h"
 #include "platform/permission_advice.h"
+#include "platform/port_in_use.h"
 #include "platform/port_lock_file.h"
 
 namespace platform {
@@ -119,12 +120,16 @@ TermiosSerialPorts::TermiosSerialPorts(Clock& clock, std::string lockDirectory,
     : clock_(clock), lockDirectory_(std::move(lockDirectory)), sysfsRoot_(std::move(sysfsRoot)) {}
 
 bool TermiosSerialPorts::present(const std::string& device) {
+    return serialDevicePresent(device, sysfsRoot_);
+}
+
+bool serialDevicePresent(const std::string& device, const std::string& sysfsRoot) {
     constexpr std::string_view uartPrefix = "/dev/ttyS";
     if (device.starts_with(uartPrefix)) {
         // The kernel's UART type number; 0 when no UART is there. Read with
         // plain calls: a file stream would set up the C++ locales at start-up,
         // which costs the program about half a megabyte of memory.
-        const std::string path = sysfsRoot_ + "/class/tty/" + device.substr(5) + "/type";
+        const std::string path = sysfsRoot + "/class/tty/" + device.substr(5) + "/type";
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) return false;
         char text[16] = {};
@@ -181,5 +186,12 @@ Status TermiosSerialPorts::open(const std::string& device, std::unique_ptr<Seria
     port = std::make_unique<ExclusivePort>(fd, device, pty, clock_, std::move(lock));
     return {};
 }
+
+std::unique_ptr<SerialPorts> systemSerialPorts(Clock& clock) {
+    return std::make_unique<TermiosSerialPorts>(clock, systemLockDirectory);
+}
+
+const char* const defaultCom1Device = "/dev/ttyS0";
+const char* const defaultCom2Device = "/dev/ttyS1";
 
 }  // namespace platform

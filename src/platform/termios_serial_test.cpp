@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/port_lock_file.h"
 #include "platform/pseudo_terminal.h"
 
 namespace platform {
@@ -74,6 +75,11 @@ TEST_F(TermiosSerialTest, DetectsPortsWithoutOpeningThem) {
     };
     for (const auto& c : cases) EXPECT_EQ(ports.present(c.device), c.present) << c.device;
     EXPECT_FALSE(pty->slaveOpen()) << "detection opened the pseudo-terminal";
+}
+
+TEST(TermiosSerialDefaultsTest, Com1AndCom2AreTheFirstTwoUarts) {
+    EXPECT_STREQ(defaultCom1Device, "/dev/ttyS0");
+    EXPECT_STREQ(defaultCom2Device, "/dev/ttyS1");
 }
 
 TEST_F(TermiosSerialTest, OpensAPseudoTerminalWithTheRadioLineSettings) {
@@ -235,6 +241,7 @@ TEST_F(TermiosSerialTest, ALiveLockFileMakesThePortBusyAStaleOneIsRemoved) {
     };
     for (const auto& c : cases) {
         writeFile(lockFile(), c.text);
+        EXPECT_EQ(portLockHolder(lockDir.string(), pty->slavePath()), c.busy ? alive : 0) << c.lock;
         TermiosSerialPorts ports(clock, lockDir);
         std::unique_ptr<SerialPort> port;
         const Status status = ports.open(pty->slavePath(), port);

@@ -7,7 +7,7 @@
 #include "kit/fake_file_system.h"
 #include "kit/test_app.h"
 #include "kit/test_directory.h"
-#include "platform/posix_file_system.h"
+#include "platform/file_system.h"
 
 namespace testkit {
 
@@ -28,7 +28,8 @@ class FileCommandFixture : public TestApp {
 // Over a new empty directory of real files.
 struct RealFiles {
     TestDirectory dir;
-    platform::PosixFileSystem files{dir.path().string()};
+    std::unique_ptr<platform::FileSystem> system = platform::systemFileSystem(dir.path().string());
+    platform::FileSystem& files = *system;
 };
 
 // Over an in-memory directory.

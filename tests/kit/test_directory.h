@@ -3,22 +3,32 @@
 // removed with everything in it when the object goes.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace testkit {
 
 class TestDirectory {
   public:
     TestDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zorvin-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make " << pattern;
-        path_ = pattern;
+        // A name nobody has taken: create_directory fails on an existing one.
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            const auto candidate =
+                std::filesystem::temp_directory_path() / ("zorvin-" + std::to_string(random()));
+            std::error_code error;
+            if (std::filesystem::create_directory(candidate, error)) path_ = candidate;
+        }
+        if (path_.empty()) ADD_FAILURE() << "cannot make a test directory";
     }
     ~TestDirectory() {
         // Tests take permissions away; give them back so that all can go.
@@ -60,5 +70,16 @@ class TestDirectory {
   private:
     std::filesystem::path path_;
 };
+
+// Whether taking a permission away from a file or directory stops this
+// process: not for the superuser, and not on Windows, where the read-only
+// attribute of a directory does not keep files from being made in it.
+inline bool permissionsBind() {
+#ifdef _WIN32
+    return false;
+#else
+    return ::geteuid() != 0;
+#endif
+}
 
 }  // namespace testkit

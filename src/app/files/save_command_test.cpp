@@ -1,7 +1,6 @@
 #include "app/files/save_command.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "kit/file_command_fixture.h"
 #include "radio/data_file.h"
@@ -273,7 +272,7 @@ TEST_F(SaveOnDisk, ADirectoryOfTheNameIsNotSavedOverAndTheUserIsTold) {
 }
 
 TEST_F(SaveOnDisk, AWriteProtectedDirectoryShowsItsMessage) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    if (!testkit::permissionsBind()) GTEST_SKIP() << "permissions do not bind here";
     std::filesystem::permissions(
         dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     f.type("TEST");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -13,7 +14,6 @@
 #include "kit/test_app.h"
 #include "kit/test_directory.h"
 #include "platform/printer.h"
-#include "platform/system_printer.h"
 #include "radio/report_lines.h"
 #include "ui/keys.h"
 
@@ -355,12 +355,12 @@ TEST_F(PrintReportTest, PrintsOnTheDestinationOfTheSettings) {
 
 // Constructed before the fixture that refers to it.
 struct SystemPrinterHolder {
-    platform::SystemPrinter system;
+    std::unique_ptr<platform::Printer> system = platform::systemPrinter();
 };
 
 class PrintToFileTest : private SystemPrinterHolder, public PrintReportTest {
   protected:
-    PrintToFileTest() : PrintReportTest(&system) {}
+    PrintToFileTest() : PrintReportTest(system.get()) {}
     testkit::TestDirectory dir;
 };
 

@@ -1,7 +1,6 @@
 #include "app/transfer/transfer_sequences.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <deque>
 #include <memory>
@@ -12,15 +11,11 @@
 #include "kit/fake_serial_port.h"
 #include "kit/headless_console.h"
 #include "kit/test_app.h"
-#include "kit/test_directory.h"
 #include "kit/transfer_test_data.h"
 #include "link/serial.h"
 #include "link/simulated_port.h"
 #include "link/transfers.h"
 #include "platform/clock.h"
-#include "platform/posix_file_system.h"
-#include "platform/pseudo_terminal.h"
-#include "platform/termios_serial.h"
 #include "radio/data_file.h"
 #include "radio/radio_image.h"
 #include "radio/wire_form.h"
@@ -136,7 +131,7 @@ class TransferSequenceTest : public ::testing::Test {
     testkit::FakeSerialPorts ports;
     std::deque<testkit::FakeSerialPort> radios;
     radiolink::PortsWithSimulatedRadio withSim{ports, clock, radiolink::blankRadioMemory(),
-                                               platform::posixDirectoryFiles};
+                                               platform::systemFileSystem};
     testkit::TestAppWithMenuBar program{{.console = &user, .clock = &clock, .serial = &withSim}};
     App& app = program.app;
     ui::Toolkit& tk = program.tk;
@@ -464,37 +459,6 @@ TEST_F(TransferSequenceTest, TheSimulatedRadioTakesAProgramAndGivesItBackToARead
     EXPECT_EQ(bandMark(1), 2);
     EXPECT_TRUE(ports.opened.empty());  // "sim" never reaches the system's ports
     EXPECT_TRUE(user.allKeysTaken());
-}
-
-// A port that a program holds is refused before the prompt, with the
-// process that holds it.
-TEST(TransferSequencePortTest, APortInUseIsReportedWithTheProcessThatHoldsIt) {
-    platform::VirtualClock clock;
-    testkit::TestDirectory lockDirectory;
-    platform::TermiosSerialPorts system(clock, lockDirectory.path().string());
-    std::unique_ptr<platform::PseudoTerminal> pty;
-    const platform::Status made = platform::openPseudoTerminal(clock, pty);
-    ASSERT_TRUE(made.ok()) << made.reason;
-    std::unique_ptr<platform::SerialPort> held;
-    const platform::Status opened = system.open(pty->slavePath(), held);
-    ASSERT_TRUE(opened.ok()) << opened.reason;
-
-    testkit::TestAppWithMenuBar program{{.clock = &clock, .serial = &system}};
-    App& app = program.app;
-    radio::resetRadioData(app.radio, app.session);
-    app.settings.com1Device = pty->slavePath();
-    app.session.comPortsPresent = 1;
-    app.session.comPort = 1;
-    buildScreen(app, -1);
-    program.console.pressKey(ui::keyEnter);  // OK on the message
-
-    readSequence(app);
-
-    EXPECT_TRUE(program.console.everShown("The COM port cannot be used."));
-    EXPECT_TRUE(program.console.everShown(pty->slavePath() + " is in use by process " +
-                                          std::to_string(getpid())));
-    EXPECT_FALSE(program.console.everShown("Press the Monitor button"));
-    EXPECT_TRUE(program.console.scriptDone());
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 // simulated radios on the controlling sides, on a clock of 1 ms ticks so that
 // the hundred passes take seconds.
 
-#include "link/fleet_program.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -14,6 +12,7 @@
 
 #include "kit/test_directory.h"
 #include "kit/transfer_test_data.h"
+#include "link/fleet_program.h"
 #include "link/simulated_radio_line.h"
 #include "platform/pseudo_terminal.h"
 #include "platform/termios_serial.h"

@@ -1,0 +1,7 @@
+#include "platform/binary_standard_streams.h"
+
+namespace platform {
+
+void useBinaryStandardStreams() {}
+
+}  // namespace platform
