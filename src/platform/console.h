@@ -54,6 +54,25 @@ struct InputEvent {
     bool operator==(const InputEvent&) const = default;
 };
 
+// Events as the consoles' decoders make them: one of `kind` with nothing more
+// to it (Alt down or up), the key of one character, and an extended key
+// (character 0, then its scan code).
+inline InputEvent eventOf(InputKind kind) {
+    InputEvent event;
+    event.kind = kind;
+    return event;
+}
+inline InputEvent characterEvent(char character) {
+    InputEvent event;
+    event.key = std::string(1, character);
+    return event;
+}
+inline InputEvent extendedKeyEvent(int scanCode) {
+    InputEvent event;
+    event.key = std::string{'\0', static_cast<char>(scanCode)};
+    return event;
+}
+
 class Console {
   public:
     virtual ~Console() = default;

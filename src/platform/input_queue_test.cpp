@@ -15,11 +15,6 @@ InputEvent key(char character) {
     e.key = std::string(1, character);
     return e;
 }
-InputEvent eventOf(InputKind kind) {
-    InputEvent e;
-    e.kind = kind;
-    return e;
-}
 const InputEvent altDown = eventOf(InputKind::AltDown);
 const InputEvent altUp = eventOf(InputKind::AltUp);
 InputEvent mouse(int column, bool left) {

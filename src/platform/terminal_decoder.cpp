@@ -37,34 +37,19 @@ constexpr char bel = '\a';
 constexpr char can = '\x18';  // CAN and SUB cancel a string
 constexpr char sub = '\x1a';
 
-InputEvent eventOf(InputKind kind) {
-    InputEvent event;
-    event.kind = kind;
-    return event;
-}
-InputEvent key(char character) {
-    InputEvent event;
-    event.key = std::string(1, character);
-    return event;
-}
-InputEvent extended(int scanCode) {
-    InputEvent event;
-    event.key = std::string{'\0', static_cast<char>(scanCode)};
-    return event;
-}
-
 // A character typed as text: printable code page 437 characters only.
 void typed(char32_t character, Events& events) {
     int code = unicodeToCp437(character);
-    if (code >= 0) events.push_back(key(static_cast<char>(code)));
+    if (code >= 0) events.push_back(characterEvent(static_cast<char>(code)));
 }
 
 // A byte typed on its own (not in a sequence).
 void typedByte(unsigned char byte, Events& events) {
     if (byte == 0x7f || byte == 0x08) {
-        events.push_back(key('\b'));  // Backspace, whichever byte the terminal sends for it
+        events.push_back(
+            characterEvent('\b'));  // Backspace, whichever byte the terminal sends for it
     } else if (byte != 0) {
-        events.push_back(key(static_cast<char>(byte)));
+        events.push_back(characterEvent(static_cast<char>(byte)));
     }
 }
 
@@ -122,14 +107,14 @@ void TerminalDecoder::expire(Events& events) {
                stringIntroducers.find(held_[1]) != std::string_view::npos) {
         // An introducer alone (then at most an Esc) is the keys it was before.
         introducerKeys(held_[1], events);
-        if (held_.size() > 2) events.push_back(key(esc));
+        if (held_.size() > 2) events.push_back(characterEvent(esc));
     } else if (held_ == "\x1b") {
-        events.push_back(key(esc));
+        events.push_back(characterEvent(esc));
     } else if (held_ == "\x1bO") {
         altKey(altScanCode('O'), events);
     } else if (held_ == "\x1b[") {
-        events.push_back(key(esc));
-        events.push_back(key('['));
+        events.push_back(characterEvent(esc));
+        events.push_back(characterEvent('['));
     }
     held_.clear();
 }
@@ -161,7 +146,7 @@ size_t TerminalDecoder::decodeEscape(std::string_view s, Events& events) {
         return 2;
     }
     // Esc on its own (also Esc Esc): what follows is decoded afresh.
-    events.push_back(key(esc));
+    events.push_back(characterEvent(esc));
     return 1;
 }
 
@@ -212,7 +197,7 @@ size_t TerminalDecoder::decodeString(std::string_view s, Events& events) {
 // The keys of ESC and an introducer that began no string.
 void TerminalDecoder::introducerKeys(char introducer, Events& events) {
     if (int scanCode = altScanCode(introducer)) return altKey(scanCode, events);
-    events.push_back(key(esc));
+    events.push_back(characterEvent(esc));
     typedByte(static_cast<unsigned char>(introducer), events);
 }
 
@@ -228,9 +213,9 @@ size_t TerminalDecoder::decodeSs3(std::string_view s, Events& events) {
     const char* finals = "ABCDHFPQRS";
     const int codes[] = {up, down, right, left, home, end, f1, f1 + 1, f1 + 2, f1 + 3};
     if (const char* found = std::strchr(finals, final)) {
-        events.push_back(extended(codes[found - finals]));
+        events.push_back(extendedKeyEvent(codes[found - finals]));
     } else if (final == 'M') {
-        events.push_back(key('\r'));  // keypad Enter
+        events.push_back(characterEvent('\r'));  // keypad Enter
     }
     return at + 1;
 }
@@ -239,7 +224,7 @@ size_t TerminalDecoder::decodeCsi(std::string_view s, Events& events) {
     if (s.size() < 3) return 0;
     if (s[2] == '[') {  // the Linux console's F1 to F5: ESC [ [ A to E
         if (s.size() < 4) return 0;
-        if (s[3] >= 'A' && s[3] <= 'E') events.push_back(extended(f1 + s[3] - 'A'));
+        if (s[3] >= 'A' && s[3] <= 'E') events.push_back(extendedKeyEvent(f1 + s[3] - 'A'));
         return 4;
     }
     if (s[2] == 'M') {  // X10 mouse: ESC [ M, then button, column and row, each plus 32
@@ -287,7 +272,7 @@ void TerminalDecoder::controlSequence(std::string_view parameters, char final, E
     const char* finals = "ABCDHFPQRSZ";
     const int codes[] = {up, down, right, left, home, end, f1, f1 + 1, f1 + 2, f1 + 3, shiftTab};
     if (const char* found = std::strchr(finals, final)) {
-        events.push_back(extended(codes[found - finals]));
+        events.push_back(extendedKeyEvent(codes[found - finals]));
     }
 }
 
@@ -306,23 +291,23 @@ void TerminalDecoder::tildeKey(const Fields& fields, Events& events) {
     switch (number) {
         case 1:
         case 7:
-            return events.push_back(extended(home));
+            return events.push_back(extendedKeyEvent(home));
         case 2:
-            return events.push_back(extended(insert));
+            return events.push_back(extendedKeyEvent(insert));
         case 3:
-            return events.push_back(extended(del));
+            return events.push_back(extendedKeyEvent(del));
         case 4:
         case 8:
-            return events.push_back(extended(end));
+            return events.push_back(extendedKeyEvent(end));
         case 5:
-            return events.push_back(extended(pageUp));
+            return events.push_back(extendedKeyEvent(pageUp));
         case 6:
-            return events.push_back(extended(pageDown));
+            return events.push_back(extendedKeyEvent(pageDown));
         case 24:
             return altTap(events);  // F12
     }
-    if (number >= 11 && number <= 15) events.push_back(extended(f1 + number - 11));
-    if (number >= 17 && number <= 21) events.push_back(extended(f1 + 5 + number - 17));
+    if (number >= 11 && number <= 15) events.push_back(extendedKeyEvent(f1 + number - 11));
+    if (number >= 17 && number <= 21) events.push_back(extendedKeyEvent(f1 + 5 + number - 17));
 }
 
 // CSI code : shifted ; modifiers : type ; text u, the keyboard protocol's
@@ -340,19 +325,19 @@ void TerminalDecoder::keyCode(const Fields& fields, Events& events) {
     bool shift = mods & 1, alt = mods & 2, ctrl = mods & 4;
     switch (code) {
         case 27:
-            return events.push_back(key(esc));
+            return events.push_back(characterEvent(esc));
         case 13:
         case 57414:  // keypad Enter
-            return events.push_back(key('\r'));
+            return events.push_back(characterEvent('\r'));
         case 9:
-            return events.push_back(shift ? extended(shiftTab) : key('\t'));
+            return events.push_back(shift ? extendedKeyEvent(shiftTab) : characterEvent('\t'));
         case 8:
         case 127:
-            return events.push_back(key('\b'));
+            return events.push_back(characterEvent('\b'));
     }
     if (code >= kittyKeypadLeft && code <= kittyKeypadDelete) {
         const int codes[] = {left, right, up, down, pageUp, pageDown, home, end, insert, del};
-        return events.push_back(extended(codes[code - kittyKeypadLeft]));
+        return events.push_back(extendedKeyEvent(codes[code - kittyKeypadLeft]));
     }
     int text = field(fields, 2, 0, -1);
     if (code >= kittyKeypad0 && code < kittyKeypadLeft) {
@@ -364,7 +349,8 @@ void TerminalDecoder::keyCode(const Fields& fields, Events& events) {
         if (int scanCode = altScanCode(code)) return altKey(scanCode, events);
     }
     if (ctrl) {
-        if (code >= 'a' && code <= 'z') events.push_back(key(static_cast<char>(code - 'a' + 1)));
+        if (code >= 'a' && code <= 'z')
+            events.push_back(characterEvent(static_cast<char>(code - 'a' + 1)));
         return;
     }
     if (text < 0) text = field(fields, 0, 1, -1);  // the shifted key
@@ -390,7 +376,7 @@ size_t TerminalDecoder::decodePasted(std::string_view s, Events& events) {
         used = decodeUtf8(s, events);
     } else if (byte >= 0x20 && byte < 0x7f) {
         // Pasted text is typed text: control characters are not keys.
-        events.push_back(key(static_cast<char>(byte)));
+        events.push_back(characterEvent(static_cast<char>(byte)));
     }
     if (events.size() > before) limitPaste(events);
     return used;
@@ -449,9 +435,9 @@ void TerminalDecoder::mouse(int button, bool release, int column, int row, Event
 }
 
 void TerminalDecoder::altKey(int scanCode, Events& events) {
-    if (altSources_ != 0) return events.push_back(extended(scanCode));
+    if (altSources_ != 0) return events.push_back(extendedKeyEvent(scanCode));
     events.push_back(eventOf(InputKind::AltDown));
-    events.push_back(extended(scanCode));
+    events.push_back(extendedKeyEvent(scanCode));
     events.push_back(eventOf(InputKind::AltUp));
 }
 

@@ -9,18 +9,12 @@
 
 namespace testkit {
 
-inline platform::InputEvent eventOf(platform::InputKind kind) {
-    platform::InputEvent e;
-    e.kind = kind;
-    return e;
-}
+using platform::eventOf;
+using platform::extendedKeyEvent;
 inline platform::InputEvent keyEvent(std::string key) {
     platform::InputEvent e;
     e.key = std::move(key);
     return e;
-}
-inline platform::InputEvent extendedKeyEvent(int scanCode) {
-    return keyEvent(std::string{'\0', static_cast<char>(scanCode)});
 }
 inline const platform::InputEvent altDownEvent = eventOf(platform::InputKind::AltDown);
 inline const platform::InputEvent altUpEvent = eventOf(platform::InputKind::AltUp);

@@ -16,22 +16,6 @@ constexpr DWORD altKeys = LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED;
 constexpr unsigned leftAlt = 1;
 constexpr unsigned rightAlt = 2;
 
-InputEvent eventOf(InputKind kind) {
-    InputEvent event;
-    event.kind = kind;
-    return event;
-}
-InputEvent character(char c) {
-    InputEvent event;
-    event.key = std::string(1, c);
-    return event;
-}
-InputEvent extended(int scanCode) {
-    InputEvent event;
-    event.key = std::string{'\0', static_cast<char>(scanCode)};
-    return event;
-}
-
 // The scan code of a key that is told by its virtual-key code alone; 0 for
 // the others.
 int extendedScanCode(WORD virtualKey, bool shift) {
@@ -98,11 +82,11 @@ bool keypadDigit(WORD virtualKey) {
 // the rest when code page 437 has it.
 void typed(wchar_t typedCharacter, Events& events) {
     if (typedCharacter == 0) return;
-    if (typedCharacter == 0x7f) return events.push_back(character('\b'));  // Ctrl+Backspace
+    if (typedCharacter == 0x7f) return events.push_back(characterEvent('\b'));  // Ctrl+Backspace
     if (typedCharacter < 0x20)
-        return events.push_back(character(static_cast<char>(typedCharacter)));
+        return events.push_back(characterEvent(static_cast<char>(typedCharacter)));
     const int code = unicodeToCp437(typedCharacter);
-    if (code >= 0) events.push_back(character(static_cast<char>(code)));
+    if (code >= 0) events.push_back(characterEvent(static_cast<char>(code)));
 }
 
 }  // namespace
@@ -150,21 +134,21 @@ void ConsoleInputDecoder::pressed(const KEY_EVENT_RECORD& key, Events& events) {
         return;
     }
     if (int scanCode = extendedScanCode(code, state & SHIFT_PRESSED)) {
-        return events.push_back(extended(scanCode));
+        return events.push_back(extendedKeyEvent(scanCode));
     }
-    if (char c = controlCharacter(code)) return events.push_back(character(c));
+    if (char c = controlCharacter(code)) return events.push_back(characterEvent(c));
     if (alt) {
         if (int scanCode = altScanCode(altCombinedKey(key))) {
-            if (altKeys_ != 0) return events.push_back(extended(scanCode));
+            if (altKeys_ != 0) return events.push_back(extendedKeyEvent(scanCode));
             events.push_back(eventOf(InputKind::AltDown));
-            events.push_back(extended(scanCode));
+            events.push_back(extendedKeyEvent(scanCode));
             events.push_back(eventOf(InputKind::AltUp));
             return;
         }
         if (keypadDigit(code)) return;  // part of a character code, given with Alt's release
     }
     if (ctrl && !(state & altKeys) && code >= 'A' && code <= 'Z') {
-        return events.push_back(character(static_cast<char>(code - 'A' + 1)));
+        return events.push_back(characterEvent(static_cast<char>(code - 'A' + 1)));
     }
     typed(key.uChar.UnicodeChar, events);
 }
